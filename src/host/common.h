@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+class QModelIndex;
+class QWidget;
+
+/// Directories, names and conversions that the host and its plug-ins agree on.
+class Common
+{
+    Q_DECLARE_TR_FUNCTIONS(Common)
+
+public:
+    /// The group of a back-end point.
+    enum TezGroup : int { NoGroup = -1, GroupAcc, GroupAna, GroupDig, GroupMix };
+
+    /// The kind of a front-end point.
+    enum FesPtTempType : int { FesAcc, FesAna, FesDig, FesMix, FesAnaCtrl, FesDigCtrl, FesMixCtrl };
+
+    /// The item role in which a tree keeps the identifier that getIDData() reads.
+    static constexpr int IdRole = Qt::UserRole;
+
+    /// The home holds config/, data/ and log/. The path is absolute, without a final slash.
+    static QString getArdoHome();
+    static void setArdoHome(const QString &path);
+
+    /// The path of \a file in a folder of config/; without a file, the folder and a final slash.
+    static QString getTablePath(const QString &file = {});
+    static QString getTreePath(const QString &file = {});
+    static QString getStylePath(const QString &file = {});
+
+    /// Names the rows of a definition that \a where selects; the clause may end in ORDER BY.
+    static QString createViewName(const QString &definitionFile, const QString &where);
+    /// Takes a view name apart. Returns false, and an empty clause, for a plain definition file.
+    static bool splitViewName(const QString &name, QString &definitionFile, QString &where);
+
+    /// A tag without a dot is all "after" and has nothing "before".
+    static QString getAfterLastDot(const QString &tag);
+    static QString getBeforeLastDot(const QString &tag);
+    static QString getAfterFirstDot(const QString &tag);
+
+    /// The code of a choice shown as "code:text"; a plain value is its own code.
+    static QString choiceCode(const QString &value);
+
+    static bool isPointType(int group);
+    /// The group's name for the user; empty for no group.
+    static QString pointTypeDesc(int group);
+    /// Between a group and the POINT_TYPE of its back-end points.
+    static QString groupToPtType(int group);
+    static TezGroup ptTypeToGroup(const QString &pointType);
+    /// The POINT_TYPE of a kind's front-end point templates.
+    static QString getFesPointTempType(int kind);
+
+    static QString getIDData(const QModelIndex &index);
+
+    /// Loads lib<name>.so from the program's folder and asks it for a widget. Returns null, and
+    /// the reason in \a error, when there is no such plug-in.
+    static QWidget *createPluginWidget(QWidget *parent, const QString &name,
+                                       const QVector<void *> &arguments, QString *error = nullptr);
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+/// A project of its own for one test: a temporary home and a new database on the engine that
+/// PLANTFORGE_TEST_ENGINE names. It is the current project while it lives, and its table models
+/// die with it, so declare it before the widgets that show them.
+class TestProject
+{
+public:
+    enum Content { Empty, Sample };
+
+    explicit TestProject(Content content = Sample);
+    ~TestProject();
+
+    static bool isMariaDb();
+
+    QString home() const;
+    /// What --database takes to reach this project; empty on SQLite.
+    QString databaseUrl() const;
+    /// A path for a file of the test's own.
+    QString filePath(const QString &name) const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_databaseName;
+};
+
+/// Set-up and inspection of the current project. A statement that fails, fails the test.
+namespace Db {
+
+void exec(const QString &statement);
+/// One text per row, its values joined with "|".
+QStringList rows(const QString &select);
+/// rows() joined with ";".
+QString value(const QString &select);
+/// \a from is a table and what may follow it: "analog WHERE DEVICE = 'a'".
+int count(const QString &from);
+
+/// Makes the database refuse each INSERT, UPDATE or DELETE on \a table that meets \a condition,
+/// in which NEW and OLD name the row.
+void refuse(const QString &operation, const QString &table, const QString &condition = "1 = 1");
+/// Takes every refuse() back.
+void allowAll();
+
+} // namespace Db
