@@ -1,0 +1,22 @@
+#include "widgets/tezwidget.h"
+
+#include "widgets/messages.h"
+
+TezWidget::TezWidget(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void TezWidget::onMsg(const QString &text)
+{
+    Messages::inform(this, text);
+}
+
+void TezWidget::onStartTransactionError(const QString &reason)
+{
+    onMsg(tr("开启事务失败:%1").arg(reason));
+}
+
+void TezWidget::onCommitError()
+{
+    onMsg(tr("提交事务失败,已回滚"));
+}

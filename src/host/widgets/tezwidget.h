@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+/// The base of a plug-in's pages: it tells the user what went wrong.
+class TezWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TezWidget(QWidget *parent = nullptr);
+
+public slots:
+    /// Shows \a text in a message box.
+    void onMsg(const QString &text);
+
+    virtual void onStartTransactionError(const QString &reason);
+    virtual void onCommitError();
+};
