@@ -1,0 +1,7 @@
+#include "tezcustominstplugindlg.h"
+
+tezCustomInstPluginDlg::tezCustomInstPluginDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    resize(950, 574);
+}

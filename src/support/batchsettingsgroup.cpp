@@ -1,0 +1,90 @@
+#include "batchsettingsgroup.h"
+
+#include "namepattern.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <limits>
+
+BatchSettingsGroup::BatchSettingsGroup(const QString &title, QWidget *parent)
+    : QGroupBox(title, parent)
+    , m_grid(new QGridLayout(this))
+    , m_count(new QSpinBox)
+    , m_startNumber(new QSpinBox)
+    , m_namePattern(new QLineEdit)
+    , m_descriptionPattern(new QLineEdit)
+{
+    m_count->setRange(1, 99999);
+    m_startNumber->setRange(0, std::numeric_limits<int>::max());
+    m_startNumber->setValue(1);
+    m_namePattern->setPlaceholderText(tr("示例:tagName%1"));
+    m_descriptionPattern->setPlaceholderText(tr("示例:#%1电表"));
+
+    addField(tr("批量实例数量"), "count", m_count);
+    addField(tr("批量起始数字"), "startNumber", m_startNumber);
+    addField(tr("批量标签名格式(%1表示占位符)"), "namePattern", m_namePattern);
+    addField(tr("批量描述格式(%1表示占位符)"), "descriptionPattern", m_descriptionPattern);
+}
+
+void BatchSettingsGroup::addRow(QWidget *widget)
+{
+    m_grid->addWidget(widget, m_grid->rowCount(), 0, 1, 2);
+}
+
+QString BatchSettingsGroup::checkBatchFormat() const
+{
+    if (namePattern().isEmpty())
+        return tr("批量标签名格式为空");
+    if (namePattern().contains('.'))
+        return tr("批量标签名格式中含有非法字符.号");
+    if (!namePattern().contains("%1"))
+        return tr("批量标签名格式中没有包含占位符%1");
+    if (descriptionPattern().isEmpty())
+        return tr("批量描述格式为空");
+    if (descriptionPattern().contains('.'))
+        return tr("批量描述格式中含有非法字符.号");
+    if (!descriptionPattern().contains("%1"))
+        return tr("批量描述格式中没有包含占位符%1");
+    return {};
+}
+
+int BatchSettingsGroup::count() const
+{
+    return m_count->value();
+}
+
+qint64 BatchSettingsGroup::startNumber() const
+{
+    return m_startNumber->value();
+}
+
+QString BatchSettingsGroup::namePattern() const
+{
+    return m_namePattern->text();
+}
+
+QString BatchSettingsGroup::descriptionPattern() const
+{
+    return m_descriptionPattern->text();
+}
+
+QString BatchSettingsGroup::nameAt(int index) const
+{
+    return numberedName(namePattern(), startNumber() + index);
+}
+
+QString BatchSettingsGroup::descriptionAt(int index) const
+{
+    return numberedName(descriptionPattern(), startNumber() + index);
+}
+
+void BatchSettingsGroup::addField(const QString &label, const QString &objectName, QWidget *field)
+{
+    const int row = m_grid->count() / 2;
+    field->setObjectName(objectName);
+    m_grid->addWidget(new QLabel(label), row, 0);
+    m_grid->addWidget(field, row, 1);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QStandardItem;
+class TezDomModel;
+
+/// Lets the user tick which devices of a template a change is to reach. All start ticked.
+class DeviceChooserDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// The tags of the ticked devices, in tree order.
+    QStringList getSelectedDevs() const;
+
+protected:
+    /// Which of the groups above the devices are left out.
+    enum class Pruning {
+        /// Every group without a device below it.
+        WithoutDevices,
+        /// The groups that have no children to begin with; their parents stay.
+        WithoutChildren,
+    };
+
+    /// \a treeFile has three levels of groups, then the devices, whose query takes \a templateTag.
+    DeviceChooserDlg(const QString &treeFile, Pruning pruning, const QString &templateTag,
+                     QWidget *parent);
+
+private:
+    void initUi();
+    static void removeEmptyBranches(QStandardItem *parent, int level, Pruning pruning);
+    void onItemChanged(QStandardItem *item);
+
+    TezDomModel *m_model;
+};

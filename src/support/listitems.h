@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QListWidget>
+
+// The item of a template, a kit or a point shows its DESCRIPTION and keeps its TAG_NAME here.
+constexpr int TagRole = Qt::UserRole;
+
+/// Empty for no item.
+QString tagOf(const QListWidgetItem *item);
+QString tagOf(const QModelIndex &index);
+QStringList tagsOf(const QList<QListWidgetItem *> &items);
+/// Empty when the list has no current item.
+QString currentTag(const QListWidget *list);
+
+/// Appends an item and returns it.
+QListWidgetItem *addListItem(QListWidget *list, const QString &text, const QString &tag);
+/// The first item with that tag, or null.
+QListWidgetItem *findListItem(const QListWidget *list, const QString &tag);
+/// Deletes the items. The list's signals fire once for each that was current or selected.
+void removeListItems(QListWidget *list, const QList<QListWidgetItem *> &items);
+
+/// Replaces the items of \a list, which takes the new ones over. A null list just deletes them.
+void setListItems(QListWidget *list, const QList<QListWidgetItem *> &items);
+/// Replaces the items of \a list, if there is one, with the records of \a table. A failed query
+/// leaves it empty.
+void fillList(QListWidget *list, const QString &table);
+
+/// Shows the items whose text contains \a text, in the same case, and hides the others.
+void filterList(QListWidget *list, const QString &text);

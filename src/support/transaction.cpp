@@ -1,0 +1,46 @@
+#include "transaction.h"
+
+#include "data/teztabledatamgr.h"
+#include "tr.h"
+#include "widgets/tezwidget.h"
+
+TransactionResult inTransaction(const std::function<bool()> &work)
+{
+    TezTableDataMgr *db = TezTableDataMgr::getInstance();
+    TransactionResult result;
+    result.startError = db->startTransaction();
+    if (!result.started())
+        return result;
+
+    result.workFailed = !work();
+    result.commitFailed = !db->commit();
+    return result;
+}
+
+TransactionResult inTransaction(TezWidget *page, const std::function<bool()> &work)
+{
+    const TransactionResult result = inTransaction(work);
+    if (!result.started())
+        page->onStartTransactionError(result.startError);
+    if (result.commitFailed)
+        page->onCommitError();
+    return result;
+}
+
+QString importInTransaction(const std::function<QString()> &importSheets)
+{
+    TezTableDataMgr *db = TezTableDataMgr::getInstance();
+    QString error;
+    const TransactionResult result = inTransaction([&] {
+        db->beginBatch();
+        error = importSheets();
+        db->endBatch();
+        if (!error.isEmpty())
+            db->resetTransactionExe(false);
+        return error.isEmpty();
+    });
+
+    if (!result.started())
+        return Tr::tr("导入失败!原因:事务开启失败");
+    return result ? QString() : Tr::tr("导入失败!事务已回滚!原因:") + error;
+}
