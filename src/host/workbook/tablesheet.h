@@ -1,0 +1,23 @@
+#pragma once
+
+#include "xlsxdocument.h"
+
+/// The layout of a sheet that holds the rows of a table.
+namespace TableSheet {
+
+constexpr int NameRow = 1;
+constexpr int TitleRow = 2;
+constexpr int FirstDataRow = 3;
+
+/// Writes the texts in bold, from column 1 on.
+bool writeHeader(QXlsx::Worksheet &sheet, int row, const QStringList &texts);
+/// The columns that \a text heads in row 1, whatever its case and the blanks around it.
+QVector<int> findColumns(const QXlsx::Worksheet &sheet, const QString &text);
+
+/// For a workbook that could not be loaded, the text goes on to say why.
+QString missingSheetText(const QXlsx::Document &document, const QString &sheetName);
+QString missingColumnText(const QXlsx::Worksheet &sheet, const QString &column);
+QString unusableNameText(const QString &sheetName);
+QString unwritableRowText(const QXlsx::Worksheet &sheet, int row);
+
+} // namespace TableSheet

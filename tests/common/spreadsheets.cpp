@@ -1,0 +1,81 @@
+#include "spreadsheets.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace Spreadsheets {
+
+namespace {
+
+constexpr int patience = 240'000;
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(patience) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        const QString reason = process.errorString() + '\n' + process.readAllStandardError();
+        QTest::qFail(qPrintable(program + ": " + reason), __FILE__, __LINE__);
+    }
+    return process.readAllStandardOutput();
+}
+
+QString newNameBeside(const QString &path, const QString &program)
+{
+    const QFileInfo file(path);
+    const QString name = file.dir().filePath(file.completeBaseName() + '-' + program + ".xlsx");
+    QFile::remove(name);
+    return name;
+}
+
+} // namespace
+
+QString saveAgainWithLibreOffice(const QString &path)
+{
+    // With a profile of its own, the job is not handed to an instance that runs already.
+    const QTemporaryDir folder;
+    const QString profile = QUrl::fromLocalFile(folder.filePath("profile")).toEncoded();
+    const QString output =
+        run("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to",
+                        "xlsx:Calc MS Excel 2007 XML", "--outdir", folder.path(), path});
+
+    const QString saved = newNameBeside(path, "libreoffice");
+    if (!QFile::copy(folder.filePath(QFileInfo(path).completeBaseName() + ".xlsx"), saved))
+        QTest::qFail(qPrintable("LibreOffice saved nothing: " + output), __FILE__, __LINE__);
+    return saved;
+}
+
+QString saveAgainWithOpenpyxl(const QString &path, const QString &edit)
+{
+    const QString saved = newNameBeside(path, "openpyxl");
+    runPython("book = openpyxl.load_workbook(sys.argv[1])\n" + edit + "\nbook.save(sys.argv[2])",
+              {path, saved});
+    return saved;
+}
+
+QList<QStringList> readWithOpenpyxl(const QString &path, const QString &sheetName)
+{
+    const QString json = runPython(R"(
+import json
+rows = openpyxl.load_workbook(sys.argv[1], data_only=True)[sys.argv[2]].values
+print(json.dumps([['' if value is None else str(value) for value in row] for row in rows]))
+)",
+                                   {path, sheetName});
+    QList<QStringList> rows;
+    for (const QJsonValue row : QJsonDocument::fromJson(json.toUtf8()).array())
+        rows.append(row.toVariant().toStringList());
+    return rows;
+}
+
+QString runPython(const QString &code, const QStringList &arguments)
+{
+    // The system's own Python is the one that sees Debian's packages.
+    return run("/usr/bin/python3", QStringList{"-c", "import sys, openpyxl\n" + code} + arguments);
+}
+
+} // namespace Spreadsheets
