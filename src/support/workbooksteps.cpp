@@ -1,0 +1,114 @@
+#include "workbooksteps.h"
+
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "tr.h"
+#include "workbook/tablesheet.h"
+#include "workbook/tezmodelexcelfun.h"
+
+#include <QFile>
+
+using QXlsx::Document;
+
+namespace {
+
+bool writeRecordValue(Document &document, const QString &sheetName, const QString &column,
+                      const QString &value)
+{
+    return document.selectSheet(sheetName)
+           && document.write(TableSheet::FirstDataRow,
+                             TezModelExcelFun::findXlsxColumn(document, column), value);
+}
+
+} // namespace
+
+QString openWorkbook(const QString &path, const std::function<QString(Document &)> &use)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Tr::tr("文件打开不成功!");
+    Document document(&file);
+    return use(document);
+}
+
+QString exportSheet(Document &document, const QString &sheetName, const QString &definitionFile,
+                    const QString &where)
+{
+    TezTableModel *model =
+        TezTableDataMgr::getInstance()->createModel(Common::createViewName(definitionFile, where));
+    // A view comes freshly read.
+    return model ? model->exportExcel(document, sheetName, false)
+                 : Tr::tr("导出%1不成功").arg(sheetName);
+}
+
+QString importSheet(Document &document, const QString &sheetName, const QString &definitionFile)
+{
+    TezTableModel *model = TezTableDataMgr::getInstance()->createModel(definitionFile);
+    return TezModelExcelFun::directImportExcel(document, sheetName, model);
+}
+
+QString groupAbbreviation(Common::TezGroup group)
+{
+    return QStringList{"ACC", "ANA", "DIG", "MIX"}.value(group);
+}
+
+QString readRecordValue(Document &document, const QString &sheetName, const QString &column,
+                        QString &value)
+{
+    if (!document.selectSheet(sheetName))
+        return TableSheet::missingSheetText(document, sheetName);
+    const int number = TezModelExcelFun::findXlsxColumn(document, column);
+    if (number < 0)
+        return TableSheet::missingColumnText(*document.currentWorksheet(), column);
+    value = document.read(TableSheet::FirstDataRow, number).toString();
+    return {};
+}
+
+QString readTemplateTag(Document &document, const QString &sheetName, QString &tag)
+{
+    const QString error = readRecordValue(document, sheetName, "TAG_NAME", tag);
+    return error.isEmpty() && tag.isEmpty() ? Tr::tr("设备模板名为空!") : error;
+}
+
+QString readTemplateRecord(Document &document, const QString &sheetName, TemplateRecord &record)
+{
+    if (const QString error = readTemplateTag(document, sheetName, record.tag); !error.isEmpty())
+        return error;
+    return readRecordValue(document, sheetName, "DESCRIPTION", record.description);
+}
+
+QString writeTemplateRecord(Document &document, const QString &sheetName,
+                            const TemplateRecord &record)
+{
+    if (!writeRecordValue(document, sheetName, "TAG_NAME", record.tag))
+        return Tr::tr("写入TAG_NAME失败");
+    if (!writeRecordValue(document, sheetName, "DESCRIPTION", record.description))
+        return Tr::tr("写入设备描述失败");
+    return {};
+}
+
+QString trimChildSheets(Document &document, const QStringList &sheetNames)
+{
+    for (const QString &sheet : sheetNames) {
+        QString error = TezModelExcelFun::removeSheetColumn(document, sheet, "DEV_TP_NAME");
+        if (error.isEmpty())
+            error = TezModelExcelFun::removeColumnLastDot(document, sheet, "TAG_NAME");
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+QString restoreChildSheets(Document &document, const QStringList &sheetNames, const QString &tag)
+{
+    for (const QString &sheet : sheetNames) {
+        QString error = TezModelExcelFun::addColumnLastDot(document, sheet, "TAG_NAME", tag,
+                                                           TableSheet::FirstDataRow);
+        if (error.isEmpty())
+            error =
+                TezModelExcelFun::addColumnSameValue(document, sheet, "DEV_TP_NAME", "DESC", tag);
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
