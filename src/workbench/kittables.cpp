@@ -1,0 +1,35 @@
+#include "kittables.h"
+
+#include "data/sqltext.h"
+#include "data/tezdbdesign.h"
+#include "tr.h"
+
+bool findKit(const QString &tag, bool &exists)
+{
+    return TezDbDesign().isExist(
+        sql("SELECT TAG_NAME FROM temp_plugin WHERE TAG_NAME = '%1';", tag), exists);
+}
+
+QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTag)
+{
+    QStringList attached;
+    const QString select =
+        sql("select FES_TEMP_NAME from temp_plugin_fes_dev_map where PLUGIN_NAME = '%1';", kitTag);
+    if (!TezDbDesign().getOneColumnResult(select, attached))
+        return Tr::tr("添加失败");
+
+    attached.removeDuplicates();
+    if (attached.size() > 1)
+        return Tr::tr("当前套件超过两个前置模板，请删除");
+    if (attached.size() == 1 && attached.first() != fesTemplateTag)
+        return Tr::tr("套件中只能放入相同的前置模板");
+    return {};
+}
+
+bool addMapRow(TezTableModel *model, const TezTableModel::Match &values)
+{
+    QStringList row = model->createDefaultValue(true);
+    for (auto value = values.begin(); value != values.end(); ++value)
+        model->getHeadCols().setValueIn(row, value.key(), value.value());
+    return model->addRow(row, false);
+}

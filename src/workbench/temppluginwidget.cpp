@@ -1,0 +1,146 @@
+#include "temppluginwidget.h"
+
+#include "data/sqltext.h"
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "festempwidget.h"
+#include "listitems.h"
+#include "myplugintreemodel.h"
+#include "pointkinds.h"
+#include "tempwidget.h"
+#include "widgets/teztable.h"
+
+#include <QTabBar>
+#include <QTreeView>
+
+namespace {
+
+void setCaption(QTabBar *caption, QString text)
+{
+    caption->setTabText(0, text.replace('&', "&&"));
+}
+
+} // namespace
+
+TempPluginWidget::TempPluginWidget(QWidget *parent)
+    : TezWidget(parent)
+{
+    initUi();
+    initMenus();
+    initConnect();
+}
+
+void TempPluginWidget::onTabChange()
+{
+    m_tempPage->onRefresh();
+    m_fesTempPage->onRefresh();
+    // The template pages may have renamed or removed what the tree shows.
+    onPluginListItemChanged();
+}
+
+void TempPluginWidget::onSearchlistPluginText(const QString &text)
+{
+    filterList(m_kitList, text);
+}
+
+void TempPluginWidget::onRefreshplugin()
+{
+    fillList(m_kitList, "TEMP_PLUGIN");
+    clearKitPage();
+}
+
+void TempPluginWidget::onPluginListItemChanged()
+{
+    if (!m_kitList->currentItem())
+        return;
+
+    clearPointMap();
+    const Entry kit = currentKit();
+    setCaption(m_kitCaption, kit.description);
+    m_kitTreeModel->loadPlugin(kit.tag);
+    m_kitTree->expandAll();
+}
+
+void TempPluginWidget::onPluginTreeItemChanged()
+{
+    if (!m_kitTree->currentIndex().isValid())
+        return;
+
+    onTabPointTypeChange();
+    const auto showsNoRows = [this] {
+        return m_pointMapTable->tableModel() && m_pointMapTable->tableModel()->rowCount() == 0;
+    };
+    for (int tab = 0; tab < m_pointKindTabs->count() && showsNoRows(); ++tab)
+        m_pointKindTabs->setCurrentIndex(tab);
+}
+
+void TempPluginWidget::onTabPointTypeChange()
+{
+    if (!m_kitList->currentItem() || !m_kitTree->currentIndex().isValid()) {
+        clearPointMap();
+        return;
+    }
+
+    const Entry backTemplate = m_kitTreeModel->member(m_kitTree->currentIndex()).backTemplate;
+    if (TezTableModel *model = pointMapModel(currentKit().tag, backTemplate.tag)) {
+        m_pointMapTable->setModel(model);
+        setCaption(m_templateCaption, backTemplate.description);
+    }
+}
+
+void TempPluginWidget::onSavePluginPoint()
+{
+    m_pointMapTable->saveWithReWrite(false);
+}
+
+Entry TempPluginWidget::currentKit() const
+{
+    const QListWidgetItem *item = m_kitList->currentItem();
+    return item ? Entry{tagOf(item), item->text()} : Entry();
+}
+
+bool TempPluginWidget::showCurrentKit()
+{
+    if (m_kitTreeModel->kitTag() != currentKit().tag)
+        onPluginListItemChanged();
+    return m_kitList->currentItem() && m_kitTreeModel->kitTag() == currentKit().tag;
+}
+
+void TempPluginWidget::onCurrentKitMoved()
+{
+    // Ctrl+Down moves the current kit without a change of the selection. The operations work on the
+    // current kit, so the page must never show another.
+    if (!m_kitTreeModel->kitTag().isEmpty())
+        showCurrentKit();
+}
+
+void TempPluginWidget::clearKitPage()
+{
+    clearPointMap();
+    m_kitTreeModel->unload();
+    setCaption(m_kitCaption, QString(3, ' '));
+}
+
+void TempPluginWidget::clearPointMap()
+{
+    m_pointMapTable->setModel(nullptr);
+    setCaption(m_templateCaption, QString(8, ' '));
+}
+
+void TempPluginWidget::settlePointMapEdits()
+{
+    if (!m_pointMapTable->needSave())
+        return;
+    clearPointMap();
+    onTabPointTypeChange();
+}
+
+TezTableModel *TempPluginWidget::pointMapModel(const QString &kitTag,
+                                               const QString &templateTag) const
+{
+    const int group = m_pointKindTabs->tabData(m_pointKindTabs->currentIndex()).toInt();
+    const QString file = definitionFile(groupInfo(Common::TezGroup(group)).kitMapTable);
+    const QString where =
+        sqlEquals("PLUGIN_NAME", kitTag) + " AND " + sqlEquals("TEMP_NAME", templateTag);
+    return TezTableDataMgr::getInstance()->createModel(Common::createViewName(file, where));
+}
