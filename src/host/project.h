@@ -16,3 +16,6 @@ struct ProjectOptions
 /// Makes the project current: sets its home and database up where they are new, opens the log,
 /// checks the table definitions and connects the data manager. Returns the reason of a failure.
 QString openProject(const ProjectOptions &options);
+
+/// Closes the calling thread's connection and deletes its table models.
+void closeProject();

@@ -1,1 +1,135 @@
 #include "testproject.h"
+
+#include "data/sqltext.h"
+#include "data/tezdbdesign.h"
+#include "data/teztabledatamgr.h"
+#include "project.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+QStringList refusingTriggers;
+
+QString serverSocket()
+{
+    const QString socket = qEnvironmentVariable("PLANTFORGE_MARIADB_SOCKET");
+    if (socket.isEmpty())
+        qFatal("No MariaDB server: run this test through ./test or scripts/with-mariadb.");
+    return socket;
+}
+
+void failWith(const QString &statement)
+{
+    QFAIL(qPrintable(TezTableDataMgr::getInstance()->lastError() + " in: " + statement));
+}
+
+} // namespace
+
+TestProject::TestProject(Content content)
+{
+    if (isMariaDb()) {
+        static int count = 0;
+        m_databaseName = sql("test_%1_%2", QCoreApplication::applicationPid(), ++count);
+        administer("CREATE DATABASE " + m_databaseName);
+    }
+    refusingTriggers.clear();
+    const QString error = openProject({home(), databaseUrl(), content == Sample});
+    if (!error.isEmpty())
+        qFatal("%s", qUtf8Printable(error));
+}
+
+TestProject::~TestProject()
+{
+    closeProject();
+    if (isMariaDb())
+        administer("DROP DATABASE IF EXISTS " + m_databaseName);
+}
+
+bool TestProject::isMariaDb()
+{
+    return qEnvironmentVariable("PLANTFORGE_TEST_ENGINE") == "mariadb";
+}
+
+void TestProject::administer(const QString &statement)
+{
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase("QMYSQL", "administrator");
+        server.setConnectOptions("UNIX_SOCKET=" + serverSocket());
+        if (!server.open("root", ""))
+            qFatal("%s", qUtf8Printable(server.lastError().text()));
+        QSqlQuery query(server);
+        if (!query.exec(statement))
+            qFatal("%s", qUtf8Printable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase("administrator");
+}
+
+QString TestProject::home() const
+{
+    return m_folder.filePath("home");
+}
+
+QString TestProject::databaseUrl() const
+{
+    if (!isMariaDb())
+        return {};
+    return "mariadb://root@localhost/" + m_databaseName + "?socket=" + serverSocket();
+}
+
+QString TestProject::filePath(const QString &name) const
+{
+    return m_folder.filePath(name);
+}
+
+namespace Db {
+
+void exec(const QString &statement)
+{
+    if (!TezTableDataMgr::getInstance()->executeOnly(statement))
+        failWith(statement);
+}
+
+QStringList rows(const QString &select)
+{
+    QList<QStringList> values;
+    if (!TezDbDesign().getRows(select, values))
+        failWith(select);
+    QStringList joined;
+    for (const QStringList &row : std::as_const(values))
+        joined.append(row.join('|'));
+    return joined;
+}
+
+QString value(const QString &select)
+{
+    return rows(select).join(';');
+}
+
+int count(const QString &from)
+{
+    return value("SELECT count(*) FROM " + from).toInt();
+}
+
+void refuse(const QString &operation, const QString &table, const QString &condition)
+{
+    const Identifier name{sql("refusal_%1", refusingTriggers.size())};
+    refusingTriggers.append(name.name);
+    const char *body =
+        TestProject::isMariaDb()
+            ? "IF %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"
+            : "WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    exec(sql("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4", name, SqlFragment{operation},
+             Identifier{table}, SqlFragment{sql(body, SqlFragment{condition})}));
+}
+
+void allowAll()
+{
+    for (const QString &name : std::exchange(refusingTriggers, {}))
+        exec("DROP TRIGGER " + name);
+}
+
+} // namespace Db

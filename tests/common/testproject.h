@@ -15,6 +15,8 @@ public:
     ~TestProject();
 
     static bool isMariaDb();
+    /// Runs a statement as the root of the MariaDB server, on a connection of its own.
+    static void administer(const QString &statement);
 
     QString home() const;
     /// What --database takes to reach this project; empty on SQLite.

@@ -31,6 +31,8 @@ struct ColMgrData
     bool running = false;
     /// The value becomes one step of a tag path, so it has no dot.
     bool plainName = false;
+    /// The value is a tag of so many steps, none of them empty; 0 for any other value.
+    int tagSteps = 0;
     /// The value is a tag: the value of this other column, a dot and a name.
     QString owner;
     /// The value is the TAG_NAME of a row of this table.

@@ -61,6 +61,8 @@ public:
     QStringList wrapData(const QStringList &row) const;
     /// What a column offers, given the other values of \a row.
     QVector<Choice> choices(int column, const QStringList &row) const;
+    /// The choices of choice columns are queried once; this, like each load, makes them count anew.
+    void forgetChoices();
 
     /// With \a show, the new rows also join the loaded ones.
     bool addRow(const QStringList &values, bool show);
@@ -88,7 +90,7 @@ private:
     Match keyOf(const QStringList &row) const;
 
     void setRows(const QList<QStringList> &rows);
-    void appendLoadedRow(const QStringList &row);
+    void appendLoadedRows(const QList<QStringList> &rows);
     void removeLoadedRows(const QList<Match> &matches);
     void restoreRowsOnRollback();
 
@@ -97,6 +99,6 @@ private:
     QString m_order;
     QList<QStringList> m_rows;
     bool m_loaded = false;
-    /// The choices of the choice columns, by the text of their query. Each load starts afresh.
+    /// By the text of their query.
     mutable QHash<QString, QVector<Choice>> m_queriedChoices;
 };

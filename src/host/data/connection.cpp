@@ -1,0 +1,321 @@
+#include "data/connection.h"
+
+#include "common.h"
+#include "data/engine.h"
+#include "data/tabledefinition.h"
+#include "data/teztabledatamgr.h"
+#include "data/values.h"
+#include "logger.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QThread>
+#include <QThreadStorage>
+
+namespace {
+
+constexpr int loggedStatementLength = 500;
+
+std::shared_ptr<const Engine> projectEngine;
+
+QThreadStorage<Connection *> &connections()
+{
+    static QThreadStorage<Connection *> storage;
+    return storage;
+}
+
+QString connectionName()
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        return QSqlDatabase::defaultConnection;
+    return "thread-" + QString::number(quintptr(QThread::currentThreadId()));
+}
+
+QString createScratchTable(const Engine &engine, const QSqlDatabase &database)
+{
+    QString error;
+    const auto definition = TableDefinition::load(Common::getTablePath("EXPORT_SEQ.xml"), error);
+    if (!definition)
+        return error;
+
+    QSqlQuery query(database);
+    for (const QString &statement : engine.createTable(*definition)) {
+        if (!query.exec(statement))
+            return errorText(query.lastError());
+    }
+    return {};
+}
+
+} // namespace
+
+QString errorText(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QVariant boundText(const QString &text)
+{
+    return text.isNull() ? QString("") : text;
+}
+
+void Connection::setEngine(std::shared_ptr<const Engine> engine)
+{
+    std::atomic_store(&projectEngine, std::move(engine));
+    connections().setLocalData(nullptr);
+}
+
+Connection &Connection::current()
+{
+    std::shared_ptr<const Engine> engine = std::atomic_load(&projectEngine);
+    const Connection *connection = connections().localData();
+    if (!connection || connection->m_engine != engine)
+        connections().setLocalData(new Connection(std::move(engine)));
+    return *connections().localData();
+}
+
+Connection::Connection(std::shared_ptr<const Engine> engine)
+    : m_engine(std::move(engine))
+{}
+
+Connection::~Connection()
+{
+    m_prepared.clear();
+    if (m_database.isValid()) {
+        const QString name = std::exchange(m_database, {}).connectionName();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+bool Connection::open()
+{
+    if (m_connected)
+        return true;
+    if (!m_engine)
+        return reportError(tr("尚未打开数据库"));
+    if (m_inTransaction)
+        return reportError(tr("与数据库的连接已中断"));
+
+    m_prepared.clear();
+    if (!m_database.isValid())
+        m_database = QSqlDatabase::addDatabase(m_engine->driver(), connectionName());
+    m_database.close();
+
+    QString error = m_engine->open(m_database);
+    if (error.isEmpty())
+        error = createScratchTable(*m_engine, m_database);
+    m_connected = error.isEmpty();
+    return m_connected
+           || reportError(tr("无法打开数据库 %1: %2").arg(m_engine->description(), error));
+}
+
+bool Connection::execute(const QString &statement, const QVariantList &values, int *matchedRows)
+{
+    QSqlQuery query(m_database);
+    if (!run(statement, values, query))
+        return false;
+    if (matchedRows)
+        *matchedRows = query.numRowsAffected();
+    query.finish();
+    return true;
+}
+
+bool Connection::select(const QString &statement, const QVariantList &values,
+                        QList<QStringList> &rows, QStringList *columnNames)
+{
+    rows.clear();
+    QSqlQuery query(m_database);
+    if (!run(statement, values, query))
+        return false;
+
+    const QSqlRecord record = query.record();
+    const int columnCount = record.count();
+    for (int column = 0; columnNames && column < columnCount; ++column)
+        columnNames->append(record.fieldName(column));
+    while (query.next()) {
+        QStringList row;
+        row.reserve(columnCount);
+        for (int column = 0; column < columnCount; ++column)
+            row.append(valueText(query.value(column)));
+        rows.append(row);
+    }
+    if (query.lastError().isValid()) {
+        rows.clear();
+        return fail(statement, query);
+    }
+    query.finish();
+    return true;
+}
+
+bool Connection::select(const QString &statement, QSqlQuery &query)
+{
+    return run(statement, {}, query);
+}
+
+bool Connection::callProcedure(const QString &name, const QStringList &arguments)
+{
+    return atomically([&] { return m_engine->callProcedure(*this, name, arguments); });
+}
+
+bool Connection::run(const QString &statement, const QVariantList &values, QSqlQuery &query)
+{
+    if (!open())
+        return false;
+
+    query = QSqlQuery(m_database);
+    query.setForwardOnly(true);
+    if (values.isEmpty())
+        return query.exec(statement) || fail(statement, query);
+
+    if (!prepare(statement, query))
+        return fail(statement, query);
+    for (int index = 0; index < values.size(); ++index)
+        query.bindValue(index, values[index]);
+    return query.exec() || fail(statement, query);
+}
+
+bool Connection::prepare(const QString &statement, QSqlQuery &query)
+{
+    if (const auto prepared = m_prepared.constFind(statement); prepared != m_prepared.cend()) {
+        query = *prepared;
+        return true;
+    }
+    if (!query.prepare(statement))
+        return false;
+    if (m_batchDepth > 0)
+        m_prepared.insert(statement, query);
+    return true;
+}
+
+bool Connection::fail(const QString &statement, const QSqlQuery &query)
+{
+    const QString text = errorText(query.lastError());
+    m_prepared.remove(statement);
+
+    const Engine::State state = m_engine->state(m_database);
+    m_connected = state != Engine::State::Disconnected;
+    if (m_inTransaction && state != Engine::State::InTransaction) {
+        // A deadlock or a full disk has rolled everything back. What the caller still writes must
+        // not be stored by itself, so it goes into a new transaction that commit() discards.
+        m_transactionLost = true;
+        m_connected = m_connected && QSqlQuery(m_database).exec("BEGIN");
+    }
+    return reportError(text, statement);
+}
+
+bool Connection::begin()
+{
+    if (m_inTransaction)
+        return reportError(tr("上一个事务尚未结束"));
+    m_inTransaction = open() && execute(m_engine->beginStatement());
+    m_rollbackOnly = false;
+    m_transactionLost = false;
+    return m_inTransaction;
+}
+
+void Connection::setRollbackOnly(bool rollbackOnly)
+{
+    m_rollbackOnly = rollbackOnly;
+}
+
+bool Connection::commit()
+{
+    if (!m_inTransaction)
+        return reportError(tr("没有可提交的事务"));
+
+    const bool stored = !m_rollbackOnly && !m_transactionLost && execute("COMMIT");
+    // If even the rollback fails, closing the connection does it.
+    if (!stored && m_connected)
+        m_connected = QSqlQuery(m_database).exec("ROLLBACK");
+    if (!m_connected) {
+        m_prepared.clear();
+        m_database.close();
+    }
+    m_inTransaction = false;
+
+    if (stored)
+        m_undo.clear();
+    else
+        undoDownTo(0);
+    return stored;
+}
+
+bool Connection::atomically(const std::function<bool()> &work)
+{
+    if (m_inTransaction)
+        return runInSavepoint(work);
+    if (!begin())
+        return false;
+    if (!work())
+        setRollbackOnly(true);
+    return commit();
+}
+
+bool Connection::runInSavepoint(const std::function<bool()> &work)
+{
+    const QString savepoint = "SAVEPOINT call" + QString::number(m_savepoints);
+    if (!execute(savepoint))
+        return false;
+
+    const int undoCount = m_undo.size();
+    ++m_savepoints;
+    const bool done = work();
+    --m_savepoints;
+    if (m_transactionLost)
+        return done;
+
+    const bool settled =
+        (done || execute("ROLLBACK TO " + savepoint)) && execute("RELEASE " + savepoint);
+    if (!settled)
+        m_transactionLost = true;
+    if (!done)
+        undoDownTo(undoCount);
+    return done && settled;
+}
+
+void Connection::onRollback(QObject *context, const std::function<void()> &undo)
+{
+    if (m_inTransaction)
+        m_undo.append({context, undo});
+}
+
+void Connection::undoDownTo(int count)
+{
+    const QVector<Undo> undone = m_undo.mid(count);
+    m_undo.resize(count);
+
+    const QString reason = m_lastError;
+    for (auto undo = undone.crbegin(); undo != undone.crend(); ++undo) {
+        if (undo->context)
+            undo->action();
+    }
+    m_lastError = reason;
+}
+
+void Connection::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+bool Connection::endBatch()
+{
+    if (m_batchDepth == 0)
+        return refuse(tr("批量写入尚未开始"));
+    if (--m_batchDepth == 0)
+        m_prepared.clear();
+    return true;
+}
+
+bool Connection::refuse(const QString &text)
+{
+    m_lastError = text;
+    return false;
+}
+
+bool Connection::reportError(const QString &text, const QString &statement)
+{
+    const QString context =
+        statement.isEmpty() ? "" : " -- " + statement.left(loggedStatementLength);
+    tez_public::log(log4cplus::ERROR_LOG_LEVEL, text + context);
+    emit TezTableDataMgr::getInstance()->databaseError(text);
+    return refuse(text);
+}
