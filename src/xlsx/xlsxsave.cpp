@@ -134,6 +134,9 @@ lxw_error Writer::writeCell(lxw_worksheet *target, int row, const Worksheet::Cel
 
 lxw_format *Writer::format(bool isText, bool isBold, bool wraps)
 {
+    // A format that equals the default would be looked up anew for each cell.
+    if (!isText && !isBold && !wraps)
+        return nullptr;
     lxw_format *&format = m_formats[isText][isBold][wraps];
     if (format)
         return format;

@@ -1,8 +1,46 @@
 #include "tablesheet.h"
 
 #include "tr.h"
+#include "xlsxcelltext.h"
 
 namespace TableSheet {
+
+namespace {
+
+/// A number that a spreadsheet would round travels as text.
+QVariant cellValue(const ColMgrData &column, const QString &value)
+{
+    if (!column.isNumber())
+        return value;
+    const double number = value.toDouble();
+    return QXlsx::numberText(number) == value ? QVariant(number) : QVariant(value);
+}
+
+} // namespace
+
+QString append(QXlsx::Document &document, const QString &sheetName, const ColMgrDataList &columns,
+               const QList<QStringList> &rows)
+{
+    if (!document.addSheet(sheetName))
+        return unusableNameText(sheetName);
+    QXlsx::Worksheet &sheet = *document.currentWorksheet();
+
+    QStringList titles;
+    for (const ColMgrData &column : columns)
+        titles.append(column.title);
+    if (!writeHeader(sheet, NameRow, columns.names()) || !writeHeader(sheet, TitleRow, titles))
+        return unwritableRowText(sheet, NameRow);
+
+    int row = FirstDataRow;
+    for (const QStringList &values : rows) {
+        for (int index = 0; index < columns.size(); ++index) {
+            if (!sheet.write(row, index + 1, cellValue(columns[index], values.value(index))))
+                return unwritableRowText(sheet, row);
+        }
+        ++row;
+    }
+    return {};
+}
 
 bool writeHeader(QXlsx::Worksheet &sheet, int row, const QStringList &texts)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/colmgrdata.h"
 #include "xlsxdocument.h"
 
 /// The layout of a sheet that holds the rows of a table.
@@ -8,6 +9,10 @@ namespace TableSheet {
 constexpr int NameRow = 1;
 constexpr int TitleRow = 2;
 constexpr int FirstDataRow = 3;
+
+/// Appends a sheet of \a rows, which are in stored form. Returns the reason of a failure.
+QString append(QXlsx::Document &document, const QString &sheetName, const ColMgrDataList &columns,
+               const QList<QStringList> &rows);
 
 /// Writes the texts in bold, from column 1 on.
 bool writeHeader(QXlsx::Worksheet &sheet, int row, const QStringList &texts);

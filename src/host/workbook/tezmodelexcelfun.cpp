@@ -1,6 +1,8 @@
 #include "tezmodelexcelfun.h"
 
 #include "common.h"
+#include "data/teztablemodel.h"
+#include "tableimport.h"
 #include "tablesheet.h"
 
 #include <functional>
@@ -58,6 +60,22 @@ QStringList TezModelExcelFun::readColumns(Document &document, const QString &she
     for (const int row : found.sheet->filledRows(TableSheet::FirstDataRow))
         values.append(found.sheet->text(row, found.number));
     return values;
+}
+
+QString TezModelExcelFun::directImportExcel(Document &document, const QString &sheetName,
+                                            TezTableModel *model)
+{
+    if (!model)
+        return tr("无法读取表定义,不能导入%1").arg(sheetName);
+    const Worksheet *sheet = document.sheet(sheetName);
+    if (!sheet)
+        return TableSheet::missingSheetText(document, sheetName);
+    return TableImport(*sheet, *model).run();
+}
+
+QString TezModelExcelFun::directImportExcel(Document &document, TezTableModel *model)
+{
+    return directImportExcel(document, model ? model->getTableName() : QString(), model);
 }
 
 QString TezModelExcelFun::writeColumSameVlue(Document &document, const QString &sheetName,
