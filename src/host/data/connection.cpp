@@ -110,6 +110,8 @@ bool Connection::open()
 
 bool Connection::execute(const QString &statement, const QVariantList &values, int *matchedRows)
 {
+    if (!open())
+        return false;
     QSqlQuery query(m_database);
     if (!run(statement, values, query))
         return false;
@@ -123,6 +125,8 @@ bool Connection::select(const QString &statement, const QVariantList &values,
                         QList<QStringList> &rows, QStringList *columnNames)
 {
     rows.clear();
+    if (!open())
+        return false;
     QSqlQuery query(m_database);
     if (!run(statement, values, query))
         return false;
@@ -148,6 +152,9 @@ bool Connection::select(const QString &statement, const QVariantList &values,
 
 bool Connection::select(const QString &statement, QSqlQuery &query)
 {
+    if (!open())
+        return false;
+    query = QSqlQuery(m_database);
     return run(statement, {}, query);
 }
 
@@ -158,10 +165,6 @@ bool Connection::callProcedure(const QString &name, const QStringList &arguments
 
 bool Connection::run(const QString &statement, const QVariantList &values, QSqlQuery &query)
 {
-    if (!open())
-        return false;
-
-    query = QSqlQuery(m_database);
     query.setForwardOnly(true);
     if (values.isEmpty())
         return query.exec(statement) || fail(statement, query);

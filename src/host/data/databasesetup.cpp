@@ -15,7 +15,7 @@
 namespace {
 
 // MariaDB cannot roll back the creation of tables. So this table is made first and gets its row
-// last: without the row, all that the database holds is from a set-up that was cut short.
+// in one transaction with all other rows: tables without any row are a set-up that was cut short.
 const QString markerTable = "sys_project";
 
 enum class Content { Unreadable, Nothing, Unfinished, Project, Foreign };
@@ -51,10 +51,17 @@ Content inspect(const Engine &engine)
     if (!tables.contains(markerTable))
         return tables.isEmpty() ? Content::Nothing : Content::Foreign;
 
-    bool finished = false;
-    if (!db.isExist(sql("SELECT 1 FROM %1", Identifier{markerTable}), finished))
-        return Content::Unreadable;
-    return finished ? Content::Project : Content::Unfinished;
+    tables.prepend(markerTable);
+    for (const QString &table : std::as_const(tables)) {
+        bool hasRows = false;
+        if (!db.isExist(
+                sql("SELECT 1 FROM `%1` LIMIT 1", Identifier{QString(table).replace('`', "``")}),
+                hasRows))
+            return Content::Unreadable;
+        if (hasRows)
+            return table == markerTable ? Content::Project : Content::Foreign;
+    }
+    return Content::Unfinished;
 }
 
 bool appendScripts(const Engine &engine, const QStringList &files, QStringList &statements)

@@ -1,0 +1,233 @@
+#include "common.h"
+#include "data/sqltext.h"
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "testproject.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Values = TezTableModel::Match;
+
+TezTableDataMgr *db()
+{
+    return TezTableDataMgr::getInstance();
+}
+
+TezTableModel *view(const QString &file, const QString &where)
+{
+    return db()->createModel(Common::createViewName(file, where));
+}
+
+TezTableModel *feederAnalogs()
+{
+    return view("ANALOG_TEMP_DEFINE.xml", "DEV_TP_NAME='FEEDER' ORDER BY SEQ_NO");
+}
+
+QStringList with(const TezTableModel *model, QStringList row, const Values &values)
+{
+    for (auto value = values.begin(); value != values.end(); ++value)
+        model->getHeadCols().setValueIn(row, value.key(), value.value());
+    return row;
+}
+
+QStringList newPoint(const TezTableModel *model, const QString &name, const Values &values = {})
+{
+    const Values place{{"TAG_NAME", "FEEDER." + name}, {"DEV_TP_NAME", "FEEDER"}};
+    return with(model, with(model, model->createDefaultValue(true), place), values);
+}
+
+QString column(const TezTableModel *model, const QString &name)
+{
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown.append(model->index(row, model->getHeadCols().findCol(name)).data().toString());
+    return shown.join(' ').remove("FEEDER.");
+}
+
+} // namespace
+
+class TableModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void awkwardTextsAreStoredAndFoundUnchanged()
+    {
+        TestProject project;
+        const QStringList names{"a'b", "a\\",       "%2",    "x'; DROP TABLE analog; --",
+                                "?",   ":TAG_NAME", "1:是",  "A",
+                                "a",   "a ",        "汉字😀", "' order by 1",
+                                "a|b", "007"};
+        for (const QString &name : names) {
+            TezTableModel *all = feederAnalogs();
+            QVERIFY2(all->addRow(newPoint(all, name, {{"DESCRIPTION", name}}), false),
+                     qPrintable(db()->lastError()));
+
+            TezTableModel *one =
+                view("ANALOG_TEMP_DEFINE.xml", sqlEquals("TAG_NAME", "FEEDER." + name));
+            QCOMPARE(column(one, "DESCRIPTION"), name);
+            QVERIFY(one->modifyRow(0, with(one, one->getRowData(0), {{"DESCRIPTION", name + name}}),
+                                   true));
+            QCOMPARE(
+                Db::value(sql("SELECT DESCRIPTION FROM ANALOG_temp_define WHERE TAG_NAME IN (%1)",
+                              QStringList{"FEEDER." + name})),
+                name + name);
+        }
+        for (const QString &name : names)
+            QVERIFY(feederAnalogs()->removeTableRows(Values{{"TAG_NAME", "FEEDER." + name}}));
+        QCOMPARE(feederAnalogs()->rowCount(), 7);
+    }
+
+    void numbersTravelAsPlainDecimals()
+    {
+        TestProject project;
+        TezTableModel *model = feederAnalogs();
+        const QStringList typed{
+            "0.1", "1e-7", "+01.50", "12345678901.125", "-3", "1e20", "0.30000000000000004"};
+        for (int row = 0; row < typed.size(); ++row) {
+            const Values values{{"COEFF", typed[row]}, {"SEQ_NO", QString::number(row + 8)}};
+            QVERIFY(model->modifyRow(row, with(model, model->getRowData(row), values), true));
+        }
+        const QString plain =
+            "0.1 0.0000001 1.5 12345678901.125 -3 100000000000000000000 0.30000000000000004";
+        QCOMPARE(column(model, "COEFF"), plain);
+        QCOMPARE(column(feederAnalogs(), "COEFF"), plain);
+        QCOMPARE(model->getMaxValue("SEQ_NO"), 14);
+        QCOMPARE(model->getHeadCols().valueIn(model->createDefaultValue(true), "SEQ_NO"), "15");
+    }
+
+    void choicesHaveADisplayAndAStoredForm()
+    {
+        TestProject project;
+        TezTableModel *model = view("DEV_TEMP_DEF.xml", "TAG_NAME = 'FEEDER'");
+        const QStringList stored = with(model, model->getRowData(0), {{"DESCRIPTION", "4:x"}});
+        const QStringList shown{"FEEDER", "4:x", "4:电力监控", "4:开关柜", "10kV"};
+        QCOMPARE(model->wrapData(stored), shown);
+        QCOMPARE(model->unwrapData(shown), stored);
+        QCOMPARE(model->unwrapData(stored), stored);
+
+        QVERIFY(!model->modifyRow(0, with(model, shown, {{"SUB_SYSTEM", "5:环境监控"}}), true));
+        QVERIFY(model->modifyRow(
+            0, with(model, shown, {{"SUB_SYSTEM", "5:环境监控"}, {"DEV_TYPE_ID", "6"}}), true));
+        QCOMPARE(
+            Db::value(
+                "SELECT DESCRIPTION, SUB_SYSTEM, DEV_TYPE_ID FROM dev_temp_def WHERE TAG_NAME = 'FEEDER'"),
+            "4:x|5|6");
+    }
+
+    void everyChoiceQueryRuns()
+    {
+        TestProject project;
+        const auto offered = [](const QString &file, const QString &where, const QString &name,
+                                const Values &values = {}) {
+            const TezTableModel *model = view(file, where);
+            QStringList codes;
+            for (const Choice &choice : model->choices(model->getHeadCols().findCol(name),
+                                                       with(model, model->getRowData(0), values)))
+                codes.append(choice.code);
+            return codes.join(' ');
+        };
+        QCOMPARE(offered("TEMP_PLUGIN_POINT_MAP_DIG.xml", "", "FES_TEMP_NAME"), "FEEDER_RELAY");
+        QCOMPARE(offered("TEMP_PLUGIN_POINT_MAP_DIG.xml", "", "FES_TEMP_OUT_NAME2"),
+                 "CB_OPEN CB_CLOSE");
+        QCOMPARE(offered("TEMP_PLUGIN_POINT_MAP_ACC.xml", "", "FES_TEMP_POINT_NAME"), "EP EQ");
+        QCOMPARE(offered("DIGITAL_TEMP_DEFINE.xml", "", "OUT_SEC_SEQ_NO1",
+                         {{"SEC_DEVTP_NAME", "FEEDER_RELAY"}}),
+                 "0 1");
+        QCOMPARE(offered("DEV_INFO.xml", "", "GROUP_TAG_NAME"), "STA.F1 STA.F2");
+        QCOMPARE(offered("FES_DEV_INFO_FOR_ADD.xml", "", "RTU_TAG"), "STA.POWER.CH1.RTU1");
+    }
+
+    void rowThatBreaksItsDefinitionIsRefused()
+    {
+        const QList<Values> faults{
+            {{"SEQ_NO", "abc"}},
+            {{"SEQ_NO", "1.5"}},
+            {{"SEQ_NO", "2147483648"}},
+            {{"SEQ_NO", ""}},
+            {{"COEFF", "nan"}},
+            {{"COEFF", "1,5"}},
+            {{"UNIT_ID", "999"}},
+            {{"DESCRIPTION", QString(129, u'长')}},
+            {{"TAG_NAME", ""}},
+            {{"TAG_NAME", "FEEDER."}},
+            {{"TAG_NAME", "FEEDER.a.b"}},
+            {{"TAG_NAME", "TRANSFORMER.a"}},
+            {{"TAG_NAME", "FEEDER." + QString(65, 'a')}},
+            {{"TAG_NAME", "FEEDER.IB"}},
+            {{"DEV_TP_NAME", "GONE"}, {"TAG_NAME", "GONE.a"}},
+        };
+        TestProject project;
+        const QString everything = "SELECT * FROM analog_temp_define ORDER BY TAG_NAME";
+        const QStringList before = Db::rows(everything);
+
+        // The view does not show the point whose tag is taken.
+        TezTableModel *model = view("ANALOG_TEMP_DEFINE.xml", "TAG_NAME = 'FEEDER.IA'");
+        for (const Values &fault : faults) {
+            QVERIFY2(
+                !model->addRows({newPoint(model, "GOOD"), newPoint(model, "BAD", fault)}, true),
+                qPrintable(fault.first()));
+            QVERIFY2(db()->lastError().contains(fault.firstKey()), qPrintable(db()->lastError()));
+            QVERIFY(!model->modifyRow(0, with(model, model->getRowData(0), fault), true));
+        }
+        QCOMPARE(column(model, "TAG_NAME"), "IA");
+        QCOMPARE(Db::rows(everything), before);
+
+        TezTableModel *fesPoints = db()->createModel("FES_DEV_PT_TEMP_DEF.xml");
+        QVERIFY(!fesPoints->addRow(
+            with(fesPoints, fesPoints->createDefaultValue(false),
+                 {{"TAG_NAME", "FEEDER_RELAY.X"}, {"DEV_TP_NAME", "FEEDER_RELAY"}}),
+            false));
+        QVERIFY(db()->lastError().contains("POINT_TYPE"));
+        QVERIFY(!view("ADD_POINT_FROM_FES_TEMP.xml", "")->removeTableRows(QList<int>{0}));
+        QVERIFY(!model->removeTableRows(Values()));
+    }
+
+    void writesPatchTheLoadedRowsAndARollbackRestoresThem()
+    {
+        TestProject project;
+        TezTableModel *model = feederAnalogs();
+        const QString before = column(model, "TAG_NAME");
+
+        QCOMPARE(db()->startTransaction(), QString());
+        QVERIFY(model->modifyRow(0, with(model, model->getRowData(0), {{"TAG_NAME", "FEEDER.IA2"}}),
+                                 false));
+        QVERIFY(model->removeTableRows(QList<int>{1, 3, 2}));
+        QVERIFY(model->addRow(newPoint(model, "SHOWN"), true));
+        QVERIFY(model->addRow(newPoint(model, "UNSEEN"), false));
+        QCOMPARE(column(model, "TAG_NAME"), "IA2 P Q LOAD_LIMIT SHOWN");
+        db()->resetTransactionExe(false);
+        QVERIFY(!db()->commit());
+
+        QCOMPARE(column(model, "TAG_NAME"), before);
+        QVERIFY(model->modifyRow(0, model->getRowData(0), true));
+        Db::exec("DELETE FROM analog_temp_define WHERE TAG_NAME = 'FEEDER.IA'");
+        QVERIFY(!model->modifyRow(0, model->getRowData(0), true));
+    }
+
+    void createModelReadsViewsAfresh()
+    {
+        TestProject project;
+        TezTableModel *model = feederAnalogs();
+        model->item(0, 0)->setCheckable(true);
+        model->item(0, 0)->setCheckState(Qt::Checked);
+        Db::exec("DELETE FROM analog_temp_define WHERE SEQ_NO > 2");
+
+        QCOMPARE(feederAnalogs(), model);
+        QCOMPARE(column(model, "TAG_NAME"), "IA IB");
+        QCOMPARE(model->item(0, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(db()->createModel("ANALOG_TEMP_DEFINE.xml")->rowCount(), 0);
+
+        QSignalSpy errors(db(), &TezTableDataMgr::databaseError);
+        QVERIFY(!view("ANALOG_TEMP_DEFINE.xml", "NO_SUCH_COLUMN = 1"));
+        QVERIFY(QFile::remove(Common::getTablePath("ANALOG_TEMP_DEFINE.xml")));
+        QVERIFY(!feederAnalogs());
+        QCOMPARE(errors.size(), 2);
+    }
+};
+
+QTEST_MAIN(TableModelTest)
+#include "tst_tablemodel.moc"
