@@ -59,6 +59,8 @@ public:
     /// To stored form and to display form. Each accepts both.
     QStringList unwrapData(const QStringList &row) const;
     QStringList wrapData(const QStringList &row) const;
+    /// One value of a row, given in stored form, in display form.
+    QString displayValue(int column, const QStringList &row) const;
     /// What a column offers, given the other values of \a row.
     QVector<Choice> choices(int column, const QStringList &row) const;
     /// The choices of choice columns are queried once; this, like each load, makes them count anew.
@@ -84,7 +86,6 @@ public:
 
 private:
     bool isLoadedCell(const QModelIndex &index) const;
-    QString displayValue(int column, const QStringList &row) const;
     QString whereClause() const;
     bool checkWritable() const;
     Match keyOf(const QStringList &row) const;

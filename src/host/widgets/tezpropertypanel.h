@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <memory>
@@ -78,4 +79,31 @@ signals:
     /// A value, in display form, was edited or preset. Also emitted for each column of a row that
     /// has just been shown.
     void signalPropertyChanged(const QString &column, const QString &text);
+
+private:
+    void leaveRow();
+    void clearRow();
+    void buildForm(const QMap<int, QString> &groups, const QList<int> &columns);
+    void announceRow();
+
+    int findColumn(const QString &name) const;
+    QStringList storedValues() const;
+    void showValue(int column);
+    void changeValue(int column, const QString &value);
+    void updateChoices(int column);
+    QString checkProperty(int column) const;
+
+    QPointer<TezTableModel> m_model;
+    /// Null for a new row.
+    std::unique_ptr<TrackedRow> m_row;
+    PropertyForm *m_form = nullptr;
+
+    /// In stored form, as the editors hold them: without their prefixes.
+    QStringList m_values;
+    QStringList m_savedValues;
+    QMap<int, QString> m_prefixes;
+
+    CheckRule m_checkRule = CheckShown;
+    bool m_showTicks = false;
+    bool m_leavingRow = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "widgets/heldedits.h"
+
 #include <QAction>
 #include <QTableView>
 
-class TezTableModel;
+#include <functional>
 
 /// When a table stores what the user edits in its cells.
 enum CommitType {
@@ -47,10 +49,40 @@ public:
     /// without edits are written too.
     bool saveWithReWrite(bool reWrite);
 
+    using QTableView::edit;
+
 public slots:
     /// Reads the rows again; the current cell and the held edits stay.
     void reFresh();
     /// Each asks for a workbook and tells the user the outcome. The import is all or nothing.
     void onExcelExport();
     void onImportExcel();
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last) override;
+    int sizeHintForColumn(int column) const override;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class CellDelegate;
+
+    void initView();
+    void initEditing();
+
+    void openDropDown(const QModelIndex &index);
+    void finishEditing();
+    void editCell(const QModelIndex &index, const QString &value);
+    bool keepingPosition(const std::function<bool()> &reload);
+    bool settleHeldEdits();
+    bool saveHeldEdits(bool reWrite);
+
+    const CommitType m_commitType;
+    HeldEdits m_held;
+    /// Whether the latest click was a single one on the cell that was current already.
+    bool m_clickedAgain = false;
 };

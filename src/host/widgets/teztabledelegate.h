@@ -16,4 +16,15 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+    /// The values of the cell's row, in stored form.
+    virtual QStringList rowValues(const QModelIndex &index) const;
+    /// Takes a value, in stored form, that differs from the cell's.
+    virtual void storeValue(QAbstractItemModel *model, const QModelIndex &index,
+                            const QString &value) const;
 };
