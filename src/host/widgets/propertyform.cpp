@@ -111,7 +111,8 @@ void PropertyForm::addLine(int index, const ColMgrData &column, const QString &h
     line.tick->setAccessibleName(column.title);
     line.tick->hide();
 
-    line.title = createLabel(column.required ? column.title + " *" : column.title, this);
+    const bool mustBeFilled = column.editable && (column.required || column.key);
+    line.title = createLabel(mustBeFilled ? column.title + " *" : column.title, this);
     line.title->setToolTip(column.name);
 
     auto *field = new QWidget(this);
@@ -150,6 +151,7 @@ void PropertyForm::arrangeLines()
         grid->addWidget(line.title, row, TitleColumn);
         grid->addWidget(line.editor->widget()->parentWidget(), row++, FieldColumn);
     }
+    // The spare column gets only what the fields, at their widest, leave over.
     grid->setColumnStretch(FieldColumn, 1000);
     grid->setColumnStretch(SpareColumn, 1);
     grid->setRowStretch(row, 1);

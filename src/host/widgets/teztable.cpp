@@ -18,12 +18,20 @@
 
 namespace {
 
-/// A column is sized by this many rows, spread over the table.
-constexpr int SampleRows = 24;
+/// A column is sized by this many rows from the top and as many spread over the rest.
+constexpr int SampleRows = 32;
 constexpr int MinimumColumnWidth = 64;
-constexpr int MinimumDropDownWidth = 110;
+constexpr int MinimumChoiceWidth = 84;
+constexpr int MinimumReferenceWidth = 140;
 constexpr int MaximumColumnWidth = 320;
 constexpr int CellPadding = 20;
+
+int minimumWidthOf(const ColMgrData &column)
+{
+    if (column.isChoice())
+        return MinimumChoiceWidth;
+    return column.reference && !column.isNumber() ? MinimumReferenceWidth : MinimumColumnWidth;
+}
 
 QString lastError()
 {
@@ -168,16 +176,15 @@ int TezTable::sizeHintForColumn(int column) const
         return QTableView::sizeHintForColumn(column);
 
     QSet<QString> texts;
-    for (int row = 0; row < model->rowCount(); row += 1 + model->rowCount() / SampleRows)
+    const int stride = 1 + model->rowCount() / SampleRows;
+    for (int row = 0; row < model->rowCount(); row += row < SampleRows ? 1 : stride)
         texts.insert(model->index(row, column).data().toString());
     int width = 0;
     for (const QString &text : qAsConst(texts))
         width = qMax(width, fontMetrics().horizontalAdvance(text) + CellPadding);
     if (model->index(0, column).data(Qt::CheckStateRole).isValid())
         width += CellPadding;
-
-    const bool dropDown = model->getHeadCols().value(column).offersChoices();
-    return qBound(dropDown ? MinimumDropDownWidth : MinimumColumnWidth, width, MaximumColumnWidth);
+    return qBound(minimumWidthOf(model->getHeadCols().value(column)), width, MaximumColumnWidth);
 }
 
 void TezTable::mousePressEvent(QMouseEvent *event)

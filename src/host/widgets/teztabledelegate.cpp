@@ -3,6 +3,8 @@
 #include "data/teztablemodel.h"
 #include "widgets/columneditor.h"
 
+#include <QLineEdit>
+
 namespace {
 
 /// Null for a cell that no column definition describes.
@@ -32,10 +34,14 @@ QWidget *TezTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
 
 void TezTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (ColumnEditor *columnEditor = ColumnEditor::of(editor))
-        columnEditor->setValue(rowValues(index).value(index.column()));
-    else
-        QStyledItemDelegate::setEditorData(editor, index);
+    ColumnEditor *columnEditor = ColumnEditor::of(editor);
+    if (!columnEditor)
+        return QStyledItemDelegate::setEditorData(editor, index);
+
+    columnEditor->setValue(rowValues(index).value(index.column()));
+    // Typing replaces a reference, as the view makes it replace a text.
+    if (auto *line = editor->findChild<QLineEdit *>())
+        line->selectAll();
 }
 
 void TezTableDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,

@@ -214,12 +214,12 @@ void TestTable::holdsEditsByKeyUntilSaved()
     Db::exec("UPDATE temp_plugin_point_map_ana SET FES_TEMP_OUT_NAME = 'OUT'");
     Edit::selectRows(&table, {0}, "FES_TEMP_POINT_NAME");
     table.edit(table.currentIndex());
-    qobject_cast<QComboBox *>(table.indexWidget(table.currentIndex()))->setEditText("LATER");
+    QTest::keyClicks(table.indexWidget(table.currentIndex()), "NEW");
     QVERIFY(table.saveWithReWrite(false));
 
     QCOMPARE(user.told(), QStringList{notice("保存成功!")});
     QVERIFY(!table.needSave());
-    QCOMPARE(changedRelations(), "IB|LATER;IC|F");
+    QCOMPARE(changedRelations(), "IB|NEW;IC|F");
     QCOMPARE(Db::count("temp_plugin_point_map_ana WHERE FES_TEMP_OUT_NAME <> 'OUT'"), 0);
 }
 
