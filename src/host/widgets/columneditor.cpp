@@ -146,7 +146,7 @@ public:
     void showPopup() override
     {
         m_listWasOpened = true;
-        widenList();
+        widen(view());
         QComboBox::showPopup();
     }
 
@@ -163,13 +163,14 @@ protected:
         QComboBox::keyPressEvent(event);
     }
 
-private:
-    void widenList()
+    /// A list is wide enough for its entries even under a narrow cell.
+    void widen(QAbstractItemView *list) const
     {
         const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * scrollBar);
+        list->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * scrollBar);
     }
 
+private:
     EntryModel *m_entries;
     QVector<Choice> m_choices;
     bool m_filling = false;
@@ -228,6 +229,7 @@ public:
         setEditable(true);
         setInsertPolicy(NoInsert);
         setCompleter(new EntryCompleter(model(), this));
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { widen(completer()->popup()); });
         setValidator(createValidator(column, this));
         if (!column.required && (column.defaultValue.isEmpty() || column.defaultValue == "-1"))
             m_unset = Choice{column.defaultValue, Tr::tr("(无)")};

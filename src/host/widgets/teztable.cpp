@@ -163,7 +163,7 @@ bool TezTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
 
 void TezTable::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
 {
-    // The view would commit an open editor, and so write to a model in the middle of its change.
+    // With single selection the view would commit an open editor, to the row that moves up.
     if (QWidget *editor = indexWidget(currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     QTableView::rowsAboutToBeRemoved(parent, first, last);

@@ -125,6 +125,7 @@ void TestTable::dropsTheEditorOfARemovedRow()
     TestProject project;
     TezTable table;
     table.setModel(pointsOf("FEEDER"));
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
     QVERIFY(activate(table));
     Edit::selectRows(&table, {0}, "DESCRIPTION");
     QTest::keyClick(&table, Qt::Key_X);
