@@ -1,0 +1,144 @@
+#include "festempwidget.h"
+
+#include "data/sqltext.h"
+#include "data/tezdbdesign.h"
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "fespointsync.h"
+#include "listitems.h"
+#include "logger.h"
+#include "tezbatchfesdevdlg.h"
+#include "tezfesdevlistdlg.h"
+#include "transaction.h"
+#include "widgets/tezpropertypanel.h"
+#include "widgets/teztable.h"
+
+#include <QMenu>
+
+namespace {
+
+/// Applies the rows in one transaction, up to the first that fails.
+bool applyRows(TezWidget *page, const QList<int> &rows, const std::function<bool(int)> &apply)
+{
+    return inTransaction(page, [&] {
+        TezTableDataMgr *db = TezTableDataMgr::getInstance();
+        db->beginBatch();
+        const bool applied = std::all_of(rows.begin(), rows.end(), apply);
+        return db->endBatch() && applied;
+    });
+}
+
+} // namespace
+
+void FesTempWidget::onInstDev()
+{
+    TezTableModel *model = TezTableDataMgr::getInstance()->createModel("FES_DEV_INFO_FOR_ADD.xml");
+    if (!model)
+        return;
+    const QString tag = currentTag(m_tempList);
+    if (tag.isEmpty())
+        return onMsg(tr("请选择要实例化的前置模板"));
+
+    const QString select =
+        sql("SELECT TAG_NAME,DEV_TYPE_ID FROM fes_dev_temp_def WHERE TAG_NAME = '%1';", tag);
+    QStringList tags;
+    QStringList deviceTypes;
+    if (!TezDbDesign().getTwoColumnResult(select, tags, deviceTypes))
+        return onMsg(tr("获取模板信息失败!"));
+    if (tags.size() != 1)
+        return onMsg(tr("模板信息错误"));
+
+    TezBatchFesDevDlg dialog;
+    dialog.panel()->setDisplayRow(model, model->rowCount());
+    dialog.panel()->setPropertyValue("DEV_TP_NAME", tag);
+    dialog.panel()->setPropertyValue("DEV_TYPE_ID", deviceTypes.first());
+    if (dialog.exec() == QDialog::Accepted)
+        onMsg(tr("实例化成功！"));
+}
+
+void FesTempWidget::onShowApplyOpMenu()
+{
+    m_applyMenu->exec(QCursor::pos());
+}
+
+void FesTempWidget::onApplyAddToDev()
+{
+    TezTableModel *model = m_table->tableModel();
+    if (!model)
+        return;
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return onMsg(tr("未选中模板点"));
+    const std::optional<QStringList> devices = chooseDevices(tr("选中要添加的设备"));
+    if (!devices || devices->isEmpty())
+        return;
+
+    const FesPointSync sync(*model, *devices);
+    if (!applyRows(this, rows, [&](int row) { return sync.add(row); }))
+        return onMsg(tr("添加点失败!"));
+    onMsg(tr("添加成功"));
+    showNotice(tr("添加成功!"));
+}
+
+void FesTempWidget::onApplyRemoveToDev()
+{
+    TezTableModel *model = m_table->tableModel();
+    if (!model)
+        return;
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return onMsg(tr("未选中模板点"));
+    const std::optional<QStringList> devices = chooseDevices(tr("选中要删除的设备"));
+    if (!devices)
+        return;
+
+    const FesPointSync sync(*model, *devices);
+    const bool removed = applyRows(this, rows, [&](int row) { return sync.remove(row); });
+    // After a failure too: the rows before it are gone.
+    m_table->reFresh();
+    if (!removed)
+        return onMsg(tr("删除点失败!"));
+    onMsg(tr("删除点成功"));
+    showNotice(tr("删除点成功!"));
+}
+
+void FesTempWidget::onBatchModifyProperty()
+{
+    TezTableModel *model = m_table->tableModel();
+    if (!model || !m_table->currentIndex().isValid())
+        return;
+    if (m_table->needSave())
+        return onMsg(tr("请先保存修改"));
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    const int column = m_table->currentIndex().column();
+    if (!model->getHeadCols().at(column).editable)
+        return onMsg(tr("该列不可编辑"));
+    if (model->getHeadCols().at(column).key)
+        return onMsg(tr("该列是主键,不可编辑"));
+    const std::optional<QStringList> devices = chooseDevices(tr("选中要修改的设备"));
+    if (!devices || devices->isEmpty())
+        return;
+    const FesPointSync sync(*model, *devices);
+    if (!sync.canPush(column))
+        return onMsg(tr("当前属性无法同步"));
+
+    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, tr("开始执行批量菜单"));
+    const bool pushed = applyRows(this, rows, [&](int row) { return sync.push(row, {column}); });
+    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, tr("结束执行批量菜单"));
+    if (!pushed)
+        return onMsg(tr("修改失败"));
+    onMsg(tr("修改成功"));
+    showNotice(tr("修改成功"));
+}
+
+/// The devices that the table's rows are to reach. Nothing when the user cancels, or when the rows
+/// are not those of the current template.
+std::optional<QStringList> FesTempWidget::chooseDevices(const QString &title)
+{
+    if (showsCurrentTemplate())
+        return TezFesDevListDlg::choose(m_shownTemplate, title);
+    onMsg(tr("请选中要修改的模板"));
+    return {};
+}
