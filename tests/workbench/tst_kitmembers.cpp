@@ -31,6 +31,7 @@ private slots:
     {
         KitProject project;
         Workbench bench;
+        bench.kits->setFocus(Qt::TabFocusReason);
         dragIn(bench, bench.backTemplates, "B'2");
         QCOMPARE(bench.user.told(), QStringList{"请先选中要添加的套件"});
 
