@@ -6,6 +6,7 @@
 #include "data/engine.h"
 #include "logger.h"
 #include "tr.h"
+#include "workers/tezcontrolmgr.h"
 
 #include <QDirIterator>
 #include <QLockFile>
@@ -93,5 +94,6 @@ QString openProject(const ProjectOptions &options)
 
 void closeProject()
 {
+    TezControlMgr::getInstance()->control()->abortBatchDev();
     Connection::setEngine(nullptr);
 }

@@ -17,5 +17,6 @@ struct ProjectOptions
 /// checks the table definitions and connects the data manager. Returns the reason of a failure.
 QString openProject(const ProjectOptions &options);
 
-/// Closes the calling thread's connection and deletes its table models.
+/// Takes back a batch of devices that still runs, closes the calling thread's connection and
+/// deletes its table models.
 void closeProject();

@@ -1,0 +1,7 @@
+#include "workers/tezcontrolmgr.h"
+
+TezControlMgr *TezControlMgr::getInstance()
+{
+    static TezControlMgr instance;
+    return &instance;
+}
