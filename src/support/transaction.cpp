@@ -27,16 +27,23 @@ TransactionResult inTransaction(TezWidget *page, const std::function<bool()> &wo
     return result;
 }
 
+TransactionResult inBatchTransaction(const std::function<bool()> &work)
+{
+    return inTransaction([&] {
+        TezTableDataMgr *db = TezTableDataMgr::getInstance();
+        db->beginBatch();
+        const bool done = work();
+        return db->endBatch() && done;
+    });
+}
+
 QString importInTransaction(const std::function<QString()> &importSheets)
 {
-    TezTableDataMgr *db = TezTableDataMgr::getInstance();
     QString error;
-    const TransactionResult result = inTransaction([&] {
-        db->beginBatch();
+    const TransactionResult result = inBatchTransaction([&] {
         error = importSheets();
-        db->endBatch();
         if (!error.isEmpty())
-            db->resetTransactionExe(false);
+            TezTableDataMgr::getInstance()->resetTransactionExe(false);
         return error.isEmpty();
     });
 

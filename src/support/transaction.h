@@ -26,6 +26,9 @@ TransactionResult inTransaction(const std::function<bool()> &work);
 /// to report, best afterwards: a message box inside \a work keeps the database locked.
 TransactionResult inTransaction(TezWidget *page, const std::function<bool()> &work);
 
+/// inTransaction() for work that writes many rows.
+TransactionResult inBatchTransaction(const std::function<bool()> &work);
+
 /// Stores all that \a importSheets writes or, when it returns the reason of a failure, nothing.
 /// Returns the failure in words for the user; empty when the import is stored.
 QString importInTransaction(const std::function<QString()> &importSheets);
