@@ -1,10 +1,22 @@
 #pragma once
 
+#include "pointtemplates.h"
 #include "widgets/tezwidget.h"
 
+class QCheckBox;
 class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+class TezPropertyPanel;
+class teztableproperty;
+struct TemplateRecord;
 
-/// The page of the back-end device templates.
+/// The page of the back-end device templates. It shows the points of the current template as a list
+/// with a property panel (detail mode) or as one table per group (table mode).
 class TempWidget : public TezWidget
 {
     Q_OBJECT
@@ -17,10 +29,116 @@ public:
     /// A second list of the templates, which the page only fills.
     void setPluginTempList(QListWidget *list);
 
+    bool isPointListFocused() const;
+
 public slots:
+    void onSwitchMode();
+    /// Shows the points of the current template, if there is one.
+    void onDevTempListItemChange();
+    void onPointTempModelClicked();
+    void onTableTabChanged();
+    void onShowMenuForAdd();
+
+    void onAddAccPointTemp();
+    void onAddAnaPointTemp();
+    void onAddDigPointTemp();
+    void onAddMixPointTemp();
+    void onAddPointFromText();
+    void onAddPointFromFesTemp();
+    void onCopyPointTemp();
+    void onRemovePointTemp();
+    /// Stores the panel's row in its template. Devices are left alone.
+    bool onSave();
+    void onNeedSave();
+    void onCheckBoxTrigger(bool check);
+    void onShowPointTempMenu();
+    void onGenerateOptLockByPointTemp();
+    void onModifyTable();
+
+    /// Fills both template lists anew. The points on show stay.
     void onRefresh();
+    void onImportTemp();
+    void onExportTemp();
+    void onAddDevTemp();
+    void onModifyDevTemp();
+    void onRemoveDevTemp();
+    void onInstDevTemp();
+    void onCopyDevTemp();
+
+    void onApplyModifyToInst();
+    void onApplyAddToInst();
+    void onApplyRemoveToInst();
+    void onBatchModifyProperty();
+
+    void onPropertychange(const QString &sqlName, const QString &text);
+    void digCtrlNumChange(TezPropertyPanel *panel, int isCtrl, int offsetNum);
+    void anaLimitNumChange(TezPropertyPanel *panel, int isLimit, int limitNum);
 
 private:
+    // tempwidget_layout.cpp
+    void initUi();
+    QWidget *createModeBox();
+    QWidget *createDetailPage();
+    QWidget *createPointListArea();
+    QWidget *createPropertyArea();
+    QWidget *createTablePage();
+    void initMenus();
+    void initConnect();
+    /// Marks the add action with the group of the point that is being added, or with none.
+    void setAddIcon(Common::TezGroup group);
+
+    // tempwidget.cpp
+    bool currentDevTemp(QString &tag) const;
+    bool isDetailMode() const;
+    void loadPointTemps(const QString &devTpTag);
+    void addPointTempItem(const QString &text, const PointTemp &point);
+    static PointTemp pointOf(const QListWidgetItem *item);
+    QVector<PointTemp> selectedPoints() const;
+    /// Shows the point of \a item in the panel; null clears the panel.
+    void showPointTemp(const QListWidgetItem *item);
+    void clearPointList();
+    void setTableDevTemp(const QString &devTpTag);
+    void clearTable();
+    void resetPage();
+    /// Lets the user edit and store a row. Returns it in stored form; empty unless it is stored.
+    QStringList editRecord(const QString &title, TezTableModel *model, int row);
+    void notify(const QString &text);
+
+    // tempwidget_points.cpp
+    void addPointTemp(Common::TezGroup group);
+    void showNewPoint(Common::TezGroup group);
+    void finishAddingPoints(const QString &devTpTag);
+    void finishRemovingPoints();
+    void catchUpWithStoredPoint();
+    void showSavedPoint(const QString &oldTag, const QStringList &values);
+
+    // tempwidget_templates.cpp
+    TezTableModel *currentDevTempModel(const QString &textIfGone);
+    bool confirmForcedRemoval(const QList<QListWidgetItem *> &items);
+    QString askForFreeTag(TemplateRecord &record);
+
+    // tempwidget_devices.cpp
+    std::optional<QStringList> chooseDevices(const QVector<PointTemp> &points,
+                                             const QString &title = {});
+    std::optional<QStringList> chooseDevicesForSelection();
+
     QListWidget *m_tempList = nullptr;
     QListWidget *m_pluginTempList = nullptr;
+
+    QRadioButton *m_detailModeButton = nullptr;
+    QStackedWidget *m_pageStack = nullptr;
+    QAction *m_addPointAction = nullptr;
+    QListWidget *m_pointTempList = nullptr;
+    TezPropertyPanel *m_propertyPanel = nullptr;
+    QCheckBox *m_checkChangeBox = nullptr;
+    QPushButton *m_applyToDevButton = nullptr;
+    QTabBar *m_pointTypeTabBar = nullptr;
+    teztableproperty *m_tableProperty = nullptr;
+    QMenu *m_addPointMenu = nullptr;
+    QMenu *m_pointTempMenu = nullptr;
+
+    /// The template whose points m_pointTempList holds. It need not be the current one: the current
+    /// item of m_tempList can move without a change of the selection.
+    QString m_listedDevTemp;
+    bool m_showSaveNotice = true;
 };

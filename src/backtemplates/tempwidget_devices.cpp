@@ -1,0 +1,189 @@
+#include "tempwidget.h"
+
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "interlocks.h"
+#include "logger.h"
+#include "pointsync.h"
+#include "tezdevlistdlg.h"
+#include "transaction.h"
+#include "widgets/tezpropertydlg.h"
+#include "widgets/tezpropertypanel.h"
+#include "widgets/teztableproperty.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QScopedValueRollback>
+
+namespace {
+
+/// The point as it is stored, whatever the user has typed since.
+PointTemp storedPoint(const TezTableModel *model, int row)
+{
+    return PointTemplates::pointInRow(model, model->getRowData(row));
+}
+
+QStringList tickedColumns(const TezPropertyPanel *panel)
+{
+    QStringList columns;
+    for (const int index : panel->getCheckPropertyIndex())
+        columns.append(panel->currentModel()->getHeadCols()[index].name);
+    return columns;
+}
+
+} // namespace
+
+void TempWidget::onApplyModifyToInst()
+{
+    if (!m_tempList->currentItem())
+        return onMsg(tr("请选中要修改的设备模板"));
+    if (m_propertyPanel->isAppendAct())
+        return onMsg(tr("请先保存添加的测点"));
+    const TezTableModel *model = m_propertyPanel->currentModel();
+    if (!model)
+        return onMsg(tr("请选中要修改的模板点"));
+    const QStringList columns = tickedColumns(m_propertyPanel);
+    if (columns.isEmpty())
+        return onMsg(tr("未勾选任何属性"));
+
+    const PointTemp before = storedPoint(model, m_propertyPanel->currentRow());
+    const PointTemp after = PointTemplates::pointInRow(model, m_propertyPanel->getPropertyData());
+    const std::optional<QStringList> devices = chooseDevices({before}, tr("选中要修改的设备"));
+    if (!devices)
+        return;
+    const bool renames = after.tag != before.tag && !devices->isEmpty();
+    const bool changesDevices =
+        renames || PointSync::reachesDevices(model->getTableName(), columns);
+
+    const QScopedValueRollback<bool> quiet(m_showSaveNotice, !changesDevices);
+    if (!onSave() || (changesDevices && devices->isEmpty()))
+        return;
+    const auto update = [&] {
+        return (!renames || PointSync::renamePointRefs(after, before.tag, *devices))
+               && PointSync::copyProperties(model, m_propertyPanel->currentRow(), columns,
+                                            *devices);
+    };
+    if (changesDevices && !inTransaction(this, update))
+        return onMsg(tr("更新失败!"));
+    m_checkChangeBox->setChecked(false);
+    onMsg(tr("更新成功!"));
+}
+
+void TempWidget::onApplyAddToInst()
+{
+    const std::optional<QStringList> devices = chooseDevicesForSelection();
+    if (!devices || devices->isEmpty())
+        return;
+
+    if (!inTransaction(this, [&] { return PointSync::addPoints(selectedPoints(), *devices); }))
+        return onMsg(tr("添加点失败!"));
+    onMsg(tr("添加成功"));
+    notify(tr("添加成功!"));
+}
+
+void TempWidget::onApplyRemoveToInst()
+{
+    const std::optional<QStringList> devices = chooseDevicesForSelection();
+    if (!devices)
+        return;
+
+    if (!inTransaction(this, [&] { return PointSync::removePoints(selectedPoints(), *devices); }))
+        return onMsg(tr("删除点失败!"));
+    finishRemovingPoints();
+}
+
+void TempWidget::onBatchModifyProperty()
+{
+    TezTable *table = m_tableProperty->getTable();
+    const TezTableModel *model = table->tableModel();
+    const QModelIndex current = table->currentIndex();
+    if (!model || !current.isValid())
+        return;
+    if (table->needSave())
+        return onMsg(tr("请先保存修改"));
+    const QModelIndexList rows = table->selectionModel()->selectedRows(current.column());
+    if (rows.isEmpty())
+        return;
+    const ColMgrData column = model->getHeadCols()[current.column()];
+    if (!column.editable)
+        return onMsg(tr("该列不可编辑"));
+    if (column.key)
+        return onMsg(tr("该列是主键,不可编辑"));
+
+    // All rows of the table belong to one template.
+    const std::optional<QStringList> devices =
+        chooseDevices({storedPoint(model, current.row())}, tr("选中要修改的设备"));
+    if (!devices || devices->isEmpty()
+        || !PointSync::reachesDevices(model->getTableName(), {column.name}))
+        return;
+
+    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, "开始执行批量菜单");
+    const bool copied = inTransaction(this, [&] {
+        return std::all_of(rows.begin(), rows.end(), [&](const QModelIndex &index) {
+            return PointSync::copyProperties(model, index.row(), {column.name}, *devices);
+        });
+    });
+    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, "结束执行批量菜单");
+    if (!copied)
+        return onMsg(tr("修改失败"));
+    onMsg(tr("修改成功"));
+    notify(tr("修改成功"));
+}
+
+void TempWidget::onGenerateOptLockByPointTemp()
+{
+    TezTableModel *form =
+        TezTableDataMgr::getInstance()->createModel("OPT_INTERLOCK_PARA_FOR_SELECT.xml");
+    if (!form)
+        return;
+    if (!m_pointTempList->currentItem())
+        return onMsg(tr("请选中要生成出口的测点模板"));
+    const PointTemp point = pointOf(m_pointTempList->currentItem());
+    QString subsystem;
+    if (const QString refusal = Interlocks::checkControlPoint(point, subsystem); !refusal.isEmpty())
+        return onMsg(refusal);
+
+    TezPropertyDlg dialog(false, this);
+    dialog.setWindowTitle(tr("批量生成闭锁出口"));
+    dialog.panel()->setDisplayRow(form, form->rowCount());
+    dialog.panel()->setPropertyValue("SUB_SYSTEM", subsystem);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const QStringList row = form->unwrapData(dialog.panel()->getPropertyData());
+    if (!Interlocks::clearStagedInputs())
+        return onMsg(tr(" 数据库出错"));
+    const bool created = inTransaction(this, [&] { return Interlocks::create(point, form, row); });
+    Interlocks::clearStagedInputs();
+    if (!created)
+        return onMsg(tr("添加闭锁出口失败"));
+    notify(tr("添加闭锁出口成功!"));
+}
+
+/// Lets the user tick devices of the current template. Nothing when the user cancels, or when the
+/// \a points on show are those of another template, whose changes must not reach these devices.
+std::optional<QStringList> TempWidget::chooseDevices(const QVector<PointTemp> &points,
+                                                     const QString &title)
+{
+    QString tag;
+    const auto isForeign = [&](const PointTemp &point) { return point.devTemp() != tag; };
+    if (!currentDevTemp(tag) || std::any_of(points.begin(), points.end(), isForeign)) {
+        onMsg(tr("请选中设备模板"));
+        return {};
+    }
+
+    TezDevListDlg dialog(tag, this);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.getSelectedDevs();
+}
+
+std::optional<QStringList> TempWidget::chooseDevicesForSelection()
+{
+    const QVector<PointTemp> points = selectedPoints();
+    if (!points.isEmpty())
+        return chooseDevices(points);
+    onMsg(tr("未选中模板点"));
+    return {};
+}

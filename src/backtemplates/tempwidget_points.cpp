@@ -1,0 +1,227 @@
+#include "tempwidget.h"
+
+#include "data/sqltext.h"
+#include "data/tezcheckrole.h"
+#include "data/tezdbdesign.h"
+#include "data/teztablemodel.h"
+#include "limitorder.h"
+#include "listitems.h"
+#include "tezgeneratetempwizard.h"
+#include "tezpointfromtextdlg.h"
+#include "transaction.h"
+#include "widgets/messages.h"
+#include "widgets/tezpropertypanel.h"
+
+#include <QCheckBox>
+
+using namespace PointTemplates;
+
+void TempWidget::onAddAccPointTemp()
+{
+    addPointTemp(Common::GroupAcc);
+}
+
+void TempWidget::onAddAnaPointTemp()
+{
+    addPointTemp(Common::GroupAna);
+}
+
+void TempWidget::onAddDigPointTemp()
+{
+    addPointTemp(Common::GroupDig);
+}
+
+void TempWidget::onAddMixPointTemp()
+{
+    addPointTemp(Common::GroupMix);
+}
+
+void TempWidget::onAddPointFromText()
+{
+    QString tag;
+    if (!currentDevTemp(tag))
+        return onMsg(tr("未选中设备模板！"));
+    if (TezPointFromTextDlg(tag).exec() == QDialog::Accepted)
+        finishAddingPoints(tag);
+}
+
+void TempWidget::onAddPointFromFesTemp()
+{
+    QString tag;
+    if (!currentDevTemp(tag))
+        return onMsg(tr("未选中设备模板！"));
+    bool exists = false;
+    if (!TezDbDesign().isExist(sql("SELECT 1 FROM dev_temp_def WHERE TAG_NAME = '%1';", tag),
+                               exists))
+        return onMsg(tr("查询数据库失败"));
+    if (!exists)
+        return onMsg(tr("查询设备信息失败"));
+
+    if (TezGenerateTempWizard(tag).exec() == QDialog::Accepted)
+        finishAddingPoints(tag);
+}
+
+void TempWidget::onCopyPointTemp()
+{
+    if (!m_pointTempList->currentItem())
+        return onMsg(tr("未选中模板点"));
+    const PointTemp source = pointOf(m_pointTempList->currentItem());
+    TezTableModel *model = createPointTempModel(source);
+    if (!model)
+        return;
+    if (model->rowCount() != 1)
+        return onMsg(tr("模板点信息有误,请重新打开软件"));
+    const std::optional<qint64> max = getMaxSeqNo(model->getTableName(), source.devTemp());
+    if (!max)
+        return onMsg(tr("复制失败"));
+
+    const QStringList copy = copiedRow(model, model->getRowData(0), *max + 1);
+    const TransactionResult copied = inTransaction(this, [&] { return model->addRow(copy, true); });
+    if (copied.workFailed)
+        onMsg(tr("复制点失败!"));
+    if (copied)
+        addPointTempItem(model->getHeadCols().valueIn(copy, "DESCRIPTION"),
+                         pointInRow(model, copy));
+}
+
+void TempWidget::onRemovePointTemp()
+{
+    const QVector<PointTemp> points = selectedPoints();
+    if (points.isEmpty() || !Messages::confirm(this, tr("是否删除后台模板测点？")))
+        return;
+
+    const TransactionResult removed =
+        inTransaction(this, [&] { return PointTemplates::remove(points); });
+    if (removed.workFailed)
+        onMsg(tr("删除点失败!"));
+    if (removed)
+        finishRemovingPoints();
+}
+
+bool TempWidget::onSave()
+{
+    TezTableModel *model = m_propertyPanel->currentModel();
+    if (!model)
+        return false;
+    const bool isNew = m_propertyPanel->isAppendAct();
+    if (!isNew)
+        catchUpWithStoredPoint();
+    const int row = m_propertyPanel->currentRow();
+    const QStringList oldValues = model->getRowData(row);
+    const QStringList values = model->unwrapData(m_propertyPanel->getPropertyData());
+
+    QString finding = checkLimitOrder(model, values);
+    if (finding.isEmpty()) {
+        finding = isNew ? TezCheckRole::checkTBLAppendRow(model, values)
+                        : TezCheckRole::checkTBLModifyRow(model, oldValues, values);
+    }
+    if (!finding.isEmpty()) {
+        onMsg(tr("保存失败:") + finding);
+        return false;
+    }
+    const bool saved = inTransaction(this, [&] {
+        return isNew ? model->addRow(values, true) : model->modifyRow(row, values, true);
+    });
+    if (!saved) {
+        onMsg(tr("保存失败"));
+        return false;
+    }
+
+    showSavedPoint(pointInRow(model, oldValues).tag, values);
+    if (m_showSaveNotice)
+        notify(tr("保存成功!"));
+    return true;
+}
+
+void TempWidget::onNeedSave()
+{
+    if (m_propertyPanel->propertyIsChanged()
+        && Messages::confirm(this, tr("测点属性已经修改,是否保存?"), tr("提示")))
+        onSave();
+}
+
+void TempWidget::onCheckBoxTrigger(bool check)
+{
+    const bool show = check && m_propertyPanel->currentModel();
+    const QSignalBlocker silence(m_checkChangeBox);
+    m_checkChangeBox->setChecked(show);
+    m_propertyPanel->showCheckBox(show);
+}
+
+void TempWidget::addPointTemp(Common::TezGroup group)
+{
+    showNewPoint(group);
+    setAddIcon(group);
+}
+
+void TempWidget::showNewPoint(Common::TezGroup group)
+{
+    QString tag;
+    if (!currentDevTemp(tag))
+        return onMsg(tr("未选中设备模板！"));
+    showPointTemp(nullptr);
+    if (tag != m_listedDevTemp)
+        loadPointTemps(tag);
+
+    TezTableModel *model = createPointTempModel({{}, group});
+    if (!model)
+        return;
+    const std::optional<qint64> max = getMaxSeqNo(model->getTableName(), tag);
+    if (!max)
+        return onMsg(tr("添加失败"));
+
+    m_propertyPanel->setDisplayRow(model, model->rowCount());
+    m_propertyPanel->setDotStringPrefix("TAG_NAME", tag);
+    m_propertyPanel->setPropertyValue("DEV_TP_NAME", tag);
+    m_propertyPanel->setPropertyEditable("DEV_TP_NAME", false);
+    m_propertyPanel->setPropertyValue("POINT_TYPE", Common::groupToPtType(group));
+    m_propertyPanel->setPropertyValue("SEQ_NO", QString::number(*max + 1));
+}
+
+void TempWidget::finishAddingPoints(const QString &devTpTag)
+{
+    loadPointTemps(devTpTag);
+    showPointTemp(nullptr);
+    notify(tr("添加成功!"));
+}
+
+void TempWidget::finishRemovingPoints()
+{
+    removeListItems(m_pointTempList, m_pointTempList->selectedItems());
+    showPointTemp(nullptr);
+    notify(tr("删除点成功!"));
+}
+
+/// The panel keeps its row while table mode, or a colleague, changes the same point. Saving must
+/// not put the old values back, so the properties that the user left alone take the stored ones.
+void TempWidget::catchUpWithStoredPoint()
+{
+    TezTableModel *model = m_propertyPanel->currentModel();
+    const QStringList known = model->getRowData(m_propertyPanel->currentRow());
+    const QStringList stored = readRow(model, pointInRow(model, known).tag);
+    const QStringList edited = model->unwrapData(m_propertyPanel->getPropertyData());
+    for (int column = 0; column < stored.size(); ++column) {
+        if (edited[column] == known[column] && stored[column] != known[column])
+            m_propertyPanel->setPropertyValue(model->getHeadCols()[column].name, stored[column]);
+    }
+}
+
+/// \a oldTag is empty for a new point.
+void TempWidget::showSavedPoint(const QString &oldTag, const QStringList &values)
+{
+    const TezTableModel *model = m_propertyPanel->currentModel();
+    const PointTemp point = pointInRow(model, values);
+    const QString description = model->getHeadCols().valueIn(values, "DESCRIPTION");
+    m_propertyPanel->clearModifayFlag();
+
+    if (oldTag.isEmpty()) {
+        addPointTempItem(description, point);
+        showPointTemp(nullptr);
+    } else if (QListWidgetItem *item = findListItem(m_pointTempList, oldTag)) {
+        item->setText(description);
+        item->setData(TagRole, point.tag);
+        item->setToolTip(point.tag);
+    }
+    if (!isDetailMode())
+        onTableTabChanged();
+}

@@ -1,0 +1,244 @@
+#include "tempwidget.h"
+
+#include "backworkbook.h"
+#include "data/sqltext.h"
+#include "data/tezdbdesign.h"
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "exchangefiles.h"
+#include "listitems.h"
+#include "tezbatchinstancedlg.h"
+#include "transaction.h"
+#include "widgets/messages.h"
+#include "widgets/tezpropertydlg.h"
+#include "widgets/tezpropertypanel.h"
+
+#include <QFileDialog>
+
+namespace {
+
+const QString devTempDefinition = "DEV_TEMP_DEF.xml";
+
+TezTableModel *allDevTempsModel()
+{
+    return TezTableDataMgr::getInstance()->createModel(devTempDefinition);
+}
+
+TezTableModel *createDevTempModel(const QString &tag)
+{
+    return TezTableDataMgr::getInstance()->createModel(
+        Common::createViewName(devTempDefinition, sqlEquals("TAG_NAME", tag)));
+}
+
+TemplateRecord recordInRow(const TezTableModel *model, const QStringList &row)
+{
+    const ColMgrDataList &columns = model->getHeadCols();
+    return {columns.valueIn(row, "TAG_NAME"), columns.valueIn(row, "DESCRIPTION")};
+}
+
+/// Nothing when the user cancels.
+std::optional<TemplateRecord> askForRecord(TezPropertyDlg &dialog, const QString &title)
+{
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return recordInRow(dialog.panel()->currentModel(), dialog.panel()->getPropertyData());
+}
+
+} // namespace
+
+void TempWidget::onAddDevTemp()
+{
+    TezTableModel *model = allDevTempsModel();
+    if (!model)
+        return;
+    const QStringList row = editRecord(tr("添加设备模板"), model, model->rowCount());
+    if (row.isEmpty())
+        return;
+
+    const TemplateRecord record = recordInRow(model, row);
+    addListItem(m_tempList, record.description, record.tag);
+    resetPage();
+    notify(tr("添加成功!"));
+}
+
+void TempWidget::onModifyDevTemp()
+{
+    QListWidgetItem *item = m_tempList->currentItem();
+    if (!item)
+        return onMsg(tr("请选中要修改的设备模板"));
+    TezTableModel *model = currentDevTempModel(tr("模板有错,请重新打开软件"));
+    if (!model)
+        return;
+    const QStringList row = editRecord(tr("修改设备模板"), model, 0);
+    if (row.isEmpty())
+        return;
+
+    const TemplateRecord record = recordInRow(model, row);
+    item->setText(record.description);
+    item->setData(TagRole, record.tag);
+    resetPage();
+    notify(tr("修改成功!"));
+}
+
+void TempWidget::onCopyDevTemp()
+{
+    QString sourceTag;
+    if (!currentDevTemp(sourceTag))
+        return;
+    TezTableModel *model = currentDevTempModel(tr("模板信息有误,请重新打开软件"));
+    if (!model)
+        return;
+
+    TezPropertyDlg dialog(false, this);
+    TezPropertyPanel *panel = dialog.panel();
+    panel->setDisplayRow(model, 0);
+    panel->setPropertyEditableOnly({"TAG_NAME", "DESCRIPTION", "DEV_TEMP_GRP"}, true);
+    panel->setCheckRule(TezPropertyPanel::CheckEditable);
+    panel->setPropertyValue("TAG_NAME", "");
+    panel->setPropertyValue("DESCRIPTION", "");
+    const std::optional<TemplateRecord> copy = askForRecord(dialog, tr("复制设备模板"));
+    if (!copy)
+        return;
+    if (TezDbDesign().isExistDevTemp(copy->tag))
+        return onMsg(tr("标签名已存在,请修改"));
+
+    const TransactionResult copied = inTransaction(this, [&] {
+        return TezTableDataMgr::getInstance()->callProcedure(
+            "copyDevTemp", {sourceTag, copy->tag, copy->description});
+    });
+    if (copied.workFailed)
+        onMsg(tr("复制失败!"));
+    if (!copied)
+        return;
+    addListItem(m_tempList, copy->description, copy->tag);
+    resetPage();
+    notify(tr("复制成功!"));
+}
+
+void TempWidget::onRemoveDevTemp()
+{
+    if (!Messages::confirm(this, tr("是否删除后台模板？")))
+        return;
+    TezTableModel *model = allDevTempsModel();
+    if (!model)
+        return;
+    const QList<QListWidgetItem *> items = m_tempList->selectedItems();
+    if (items.isEmpty())
+        return onMsg(tr("请选中设备模板"));
+    if (!confirmForcedRemoval(items))
+        return;
+
+    const TransactionResult removed = inTransaction(this, [&] {
+        return std::all_of(items.begin(), items.end(), [model](const QListWidgetItem *item) {
+            return model->removeTableRows(TezTableModel::Match{{"TAG_NAME", tagOf(item)}});
+        });
+    });
+    if (removed.workFailed)
+        onMsg(tr("删除设备模板失败!"));
+    if (!removed)
+        return;
+    removeListItems(m_tempList, items);
+    resetPage();
+    notify(tr("删除设备模板成功!"));
+}
+
+void TempWidget::onInstDevTemp()
+{
+    QString tag;
+    if (!currentDevTemp(tag))
+        return onMsg(tr("请选中模板"));
+    TezTableModel *devices = TezTableDataMgr::getInstance()->createModel("DEV_INFO.xml");
+    if (!devices)
+        return;
+    const TezTableModel *model = currentDevTempModel(tr("模板信息有误,请重新打开软件"));
+    if (!model)
+        return;
+
+    TezBatchInstanceDlg dialog;
+    TezPropertyPanel *panel = dialog.panel();
+    panel->setDisplayRow(devices, devices->rowCount());
+    panel->setPropertyValue("DEV_TP_NAME", tag);
+    panel->setPropertyValue("DEV_TYPE",
+                            model->getHeadCols().valueIn(model->getRowData(0), "DEV_TYPE_ID"));
+    panel->setPropertyEditable(QStringList{"DEV_TP_NAME", "DEV_TYPE"}, false);
+    panel->setDotStringPrefix("TAG_NAME", "XX");
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    onRefresh();
+    resetPage();
+}
+
+void TempWidget::onExportTemp()
+{
+    const QListWidgetItem *item = m_tempList->currentItem();
+    if (!item)
+        return onMsg(tr("请选中需要导出的设备模板"));
+
+    const TemplateRecord record{tagOf(item), item->text()};
+    const QString proposal =
+        proposedWorkbook(ExchangeFolder::BackTemplates, record.description + '_' + record.tag);
+    const QString path = QFileDialog::getSaveFileName(this, tr("保存模板"), proposal, "*.xlsx");
+    if (path.isEmpty())
+        return;
+
+    if (const QString error = BackWorkbook::exportTempFile(record.tag, path); !error.isEmpty())
+        return onMsg(exportFailedText(record.description, error));
+    notify(exportDoneText(path));
+}
+
+void TempWidget::onImportTemp()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("模板导入"), exchangeFolder(ExchangeFolder::BackTemplates), "EXCEL (*.xlsx)");
+    if (path.isEmpty())
+        return;
+
+    const QString error = BackWorkbook::importTempFile(
+        path, [this](TemplateRecord &record) { return askForFreeTag(record); });
+    if (!error.isEmpty())
+        return onMsg(importFailedText(path, error));
+    onRefresh();
+    resetPage();
+    notify(tr("导入成功!"));
+}
+
+/// A view of the current template's one record, or null.
+TezTableModel *TempWidget::currentDevTempModel(const QString &textIfGone)
+{
+    TezTableModel *model = createDevTempModel(currentTag(m_tempList));
+    if (!model || model->rowCount() == 1)
+        return model;
+    onMsg(textIfGone);
+    return nullptr;
+}
+
+bool TempWidget::confirmForcedRemoval(const QList<QListWidgetItem *> &items)
+{
+    const QString question = tr("该模板 %1 存在已实例化的设备 \n 是否强制删除此模板?");
+    return std::all_of(items.begin(), items.end(), [&](const QListWidgetItem *item) {
+        return !TezDbDesign().isExistDevTempInDevInfo(tagOf(item))
+               || Messages::confirm(this, question.arg(item->text()));
+    });
+}
+
+QString TempWidget::askForFreeTag(TemplateRecord &record)
+{
+    const QString refusal = tr("存在同名模板%1,无法导入").arg(record.tag);
+    if (!Messages::confirm(this, tr("存在同名模板%1,是否修改模板标签名?").arg(record.tag)))
+        return refusal;
+    TezTableModel *model = allDevTempsModel();
+    if (!model)
+        return tr("缺失模板xml配置");
+
+    const ColMgrDataList &columns = model->getHeadCols();
+    TezPropertyDlg dialog(false, this);
+    dialog.panel()->setDisplayRow(model, model->rowCount(), {},
+                                  {columns.findCol("TAG_NAME"), columns.findCol("DESCRIPTION")});
+    const std::optional<TemplateRecord> renamed =
+        askForRecord(dialog, tr("请输入新的模板名称和描述"));
+    if (!renamed)
+        return refusal;
+    record = *renamed;
+    return {};
+}
