@@ -167,7 +167,7 @@ QString notice(const QString &text)
 void clickButton(QWidget &parent, const QString &text)
 {
     for (QAbstractButton *button : parent.findChildren<QAbstractButton *>()) {
-        if (button->text() == text)
+        if (button->text() == text && button->isVisibleTo(&parent))
             return button->click();
     }
     fail("No button " + text);

@@ -66,6 +66,6 @@ private:
 /// How TestUser::told() gives a fading notice, to tell it from a message box.
 QString notice(const QString &text);
 
-/// Clicks the button below \a parent that has this text or role. Fails the test without one.
+/// Clicks the shown button below \a parent that has this text or role. Fails the test without one.
 void clickButton(QWidget &parent, const QString &text);
 void clickButton(QWidget &parent, QDialogButtonBox::StandardButton button);
