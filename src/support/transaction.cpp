@@ -49,5 +49,5 @@ QString importInTransaction(const std::function<QString()> &importSheets)
 
     if (!result.started())
         return Tr::tr("导入失败!原因:事务开启失败");
-    return result ? QString() : Tr::tr("导入失败!事务已回滚!原因:") + error;
+    return result.commitFailed ? Tr::tr("导入失败!事务已回滚!原因:") + error : error;
 }
