@@ -39,8 +39,24 @@ void TempPluginWidget::initFesTempMenus()
 {
     FesTempWidget *page = m_fesTempPage;
     m_importMenu = new QMenu(this);
+    m_importMenu->addAction(tr("导入模板"), page, &FesTempWidget::onImportFesTemp);
+    m_importMenu->addAction(tr("导入HVL4200模板"), page, &FesTempWidget::onImportHvl4200Temp);
+    m_importMenu->addAction(tr("从HVL4200配置中读取模板"), page,
+                            &FesTempWidget::onReadTempFromHlv4200);
 
     m_fesTempMenu = new QMenu(this);
+    m_fesTempMenu->addAction(tr("添加模板"), page, &FesTempWidget::onAddDevTemp);
+    m_fesTempMenu->addAction(tr("实例化模板"), page, &FesTempWidget::onInstDev);
+    m_fesTempMenu->addAction(tr("复制模板"), page, &FesTempWidget::onCopyFesTemp);
+    m_fesTempMenu->addAction(tr("修改模板"), page, &FesTempWidget::onModifyDevTemp);
+    m_fesTempMenu->addSeparator();
+    m_fesTempMenu->addAction(tr("删除模板"), this, [this] {
+        m_fesTempPage->onRemoveDevTemp();
+        onPluginListItemChanged();
+    });
+    m_fesTempMenu->addSeparator();
+    m_fesTempMenu->addActions(m_importMenu->actions());
+    m_fesTempMenu->addAction(tr("导出模板"), page, &FesTempWidget::onExportFesTemp);
     m_fesTempMenu->addAction(tr("刷新"), page, &FesTempWidget::onRefresh);
     offerContextMenu(m_fesTempList, this, &TempPluginWidget::onShowFesTempMenu);
 }
@@ -49,6 +65,18 @@ void TempPluginWidget::initTempMenu()
 {
     TempWidget *page = m_tempPage;
     m_tempMenu = new QMenu(this);
+    m_tempMenu->addAction(tr("添加模板"), page, &TempWidget::onAddDevTemp);
+    m_tempMenu->addAction(tr("实例化模板"), page, &TempWidget::onInstDevTemp);
+    m_tempMenu->addAction(tr("复制模板"), page, &TempWidget::onCopyDevTemp);
+    m_tempMenu->addAction(tr("修改模板"), page, &TempWidget::onModifyDevTemp);
+    m_tempMenu->addSeparator();
+    m_tempMenu->addAction(tr("删除模板"), this, [this] {
+        m_tempPage->onRemoveDevTemp();
+        onPluginListItemChanged();
+    });
+    m_tempMenu->addSeparator();
+    m_tempMenu->addAction(tr("导入模板"), page, &TempWidget::onImportTemp);
+    m_tempMenu->addAction(tr("导出模板"), page, &TempWidget::onExportTemp);
     m_tempMenu->addAction(tr("刷新"), page, &TempWidget::onRefresh);
     offerContextMenu(m_tempList, this, &TempPluginWidget::onShowTempMenu);
 }
@@ -100,8 +128,11 @@ void TempPluginWidget::initConnect()
 
     connect(m_tempList, &QListWidget::itemSelectionChanged, this,
             &TempPluginWidget::onListTempClicked);
+    connect(m_tempList, &QListWidget::doubleClicked, m_tempPage, &TempWidget::onModifyDevTemp);
     connect(m_fesTempList, &QListWidget::itemSelectionChanged, this,
             &TempPluginWidget::onListFesTempClicked);
+    connect(m_fesTempList, &QListWidget::doubleClicked, m_fesTempPage,
+            &FesTempWidget::onModifyDevTemp);
     connect(m_kitList, &QListWidget::itemSelectionChanged, this,
             &TempPluginWidget::onPluginListItemChanged);
     connect(m_kitList, &QListWidget::currentItemChanged, this,
@@ -158,14 +189,28 @@ void TempPluginWidget::onShowPluginTitleMenu()
         m_titleKitMenu->exec(button->mapToGlobal(QPoint(0, button->height() + 2)));
 }
 
-void TempPluginWidget::onListTempClicked() {}
+void TempPluginWidget::onListTempClicked()
+{
+    m_tempPage->onDevTempListItemChange();
+}
 
-void TempPluginWidget::onListFesTempClicked() {}
+void TempPluginWidget::onListFesTempClicked()
+{
+    m_fesTempPage->onListTempItemChange();
+}
 
 void TempPluginWidget::onDeleteShortcut()
 {
     tez_public::log(log4cplus::DEBUG_LOG_LEVEL, "delete short cut");
-    if (m_kitList->hasFocus())
+    if (m_fesTempList->hasFocus())
+        m_fesTempPage->onRemoveDevTemp();
+    else if (m_fesTempPage->isTableFocused())
+        m_fesTempPage->onRemoveTempPoint();
+    else if (m_tempList->hasFocus())
+        m_tempPage->onRemoveDevTemp();
+    else if (m_tempPage->isPointListFocused())
+        m_tempPage->onRemovePointTemp();
+    else if (m_kitList->hasFocus())
         onRemovePlugin();
     else if (m_kitTree->hasFocus())
         onRemovePluginTree();

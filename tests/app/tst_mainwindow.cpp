@@ -24,6 +24,14 @@ private slots:
 
         user.handles<QMenu>([](QMenu &menu) { QVERIFY(menu.actions().first()->menu()); });
         clickButton(window, "导入典型套件");
+        user.handles<QMenu>([](QMenu &menu) { QCOMPARE(menu.actions().size(), 3); });
+        clickButton(window, "导入前置模板");
+
+        clickButton(window, "生成闭锁出口");
+        QCOMPARE(user.told(), QStringList());
+        window.findChild<QTabBar *>("modeTabs")->setCurrentIndex(2);
+        clickButton(window, "生成闭锁出口");
+        QCOMPARE(user.told(), QStringList{"请选中要生成出口的测点模板"});
     }
 
     void itsStatusBarShowsDatabaseErrors()

@@ -6,6 +6,19 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace {
+
+/// Clicks F1 in mode 1 or B1 in mode 2, and returns its list.
+QListWidget *chooseTemplate(Workbench &bench, int mode)
+{
+    bench.modeTabs->setCurrentIndex(mode);
+    const auto list = bench.child<QListWidget>(mode == 1 ? "fesTempList" : "tempList");
+    bench.pick(list, mode == 1 ? "F1" : "B1");
+    return list;
+}
+
+} // namespace
+
 class WorkbenchTest : public QObject
 {
     Q_OBJECT
@@ -124,6 +137,75 @@ private slots:
         });
         QCOMPARE(bench.user.told().last(), notice("修改成功!"));
         QCOMPARE(Db::value(related), "IA||;IB|F1|a1");
+    }
+
+    void templateMenusReachThePages_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialogTitle");
+        const auto row = [](int mode, const char *entry, const char *dialogTitle) {
+            QTest::addRow("%d %s", mode, entry) << mode << entry << dialogTitle;
+        };
+        row(1, "添加模板", "添加前置设备模板");
+        row(1, "实例化模板", "批量实例化");
+        row(1, "复制模板", "复制前置设备模板");
+        row(1, "修改模板", "修改前置设备模板");
+        row(1, "导入模板", "模板导入");
+        row(1, "从HVL4200配置中读取模板", "选择HLV4200导出的转发数据");
+        row(1, "导出模板", "保存模板");
+        row(2, "添加模板", "添加设备模板");
+        row(2, "实例化模板", "批量实例化");
+        row(2, "复制模板", "复制设备模板");
+        row(2, "修改模板", "修改设备模板");
+        row(2, "导入模板", "模板导入");
+        row(2, "导出模板", "保存模板");
+    }
+
+    void templateMenusReachThePages()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, entry);
+        KitProject project;
+        Workbench bench;
+        bench.useMenu(chooseTemplate(bench, mode), entry, [&] {
+            bench.user.handles<QDialog>(
+                [](QDialog &dialog) { QTEST(dialog.windowTitle(), "dialogTitle"); });
+        });
+    }
+
+    void theDeleteKeyFollowsTheFocus()
+    {
+        KitProject project;
+        Workbench bench;
+        const auto question = [&](QWidget *focused) {
+            bench.user.answers(QMessageBox::No);
+            bench.pressDelete(focused);
+            return bench.user.told().join(' ');
+        };
+
+        QCOMPARE(question(chooseTemplate(bench, 1)), "是否删除前置模板？");
+        const auto fesPoints = bench.child<TezTable>("fesPointTable");
+        fesPoints->selectRow(0);
+        QCOMPARE(question(fesPoints), "是否删除前置测点？");
+
+        QCOMPARE(question(chooseTemplate(bench, 2)), "是否删除后台模板？");
+        const auto backPoints = bench.child<QListWidget>("pointTempList");
+        bench.pick(backPoints, "B1.IA");
+        QCOMPARE(question(backPoints), "是否删除后台模板测点？");
+    }
+
+    void aRemovedTemplateLeavesTheKitTree()
+    {
+        KitProject project;
+        Workbench bench;
+        bench.pickKit("K1");
+        for (const int mode : {1, 2}) {
+            bench.useMenu(chooseTemplate(bench, mode), "删除模板",
+                          [&] { bench.user.answers(QMessageBox::Yes); });
+            QCOMPARE(bench.user.told().size(), 2);
+            QCOMPARE(bench.treeText(), mode == 1 ? "断路器()" : "");
+        }
     }
 
     void theSiblingPluginIsMissing()
