@@ -39,6 +39,7 @@ private slots:
     {
         FesPage page;
         instantiate(page, [&](TezBatchFesDevDlg &dialog) {
+            QVERIFY(!Edit::isEditable(&dialog, "LOCATION_ID"));
             clickButton(dialog, QDialogButtonBox::Ok);
             Edit::setProperty(&dialog, "RTU_TAG", "R9");
             clickButton(dialog, QDialogButtonBox::Ok);
