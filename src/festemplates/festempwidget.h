@@ -85,6 +85,7 @@ private:
     TezTableModel *modelToCopyIn();
     void copyCurrentRow(TezTableModel *model, qint64 number);
 
+    QList<int> rowsToApply();
     std::optional<QStringList> chooseDevices(const QString &title);
 
     void importFiles(const QStringList &paths,

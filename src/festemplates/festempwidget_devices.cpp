@@ -20,12 +20,7 @@ namespace {
 /// Applies the rows in one transaction, up to the first that fails.
 bool applyRows(TezWidget *page, const QList<int> &rows, const std::function<bool(int)> &apply)
 {
-    return inTransaction(page, [&] {
-        TezTableDataMgr *db = TezTableDataMgr::getInstance();
-        db->beginBatch();
-        const bool applied = std::all_of(rows.begin(), rows.end(), apply);
-        return db->endBatch() && applied;
-    });
+    return inBatchTransaction(page, [&] { return std::all_of(rows.begin(), rows.end(), apply); });
 }
 
 } // namespace
@@ -63,17 +58,14 @@ void FesTempWidget::onShowApplyOpMenu()
 
 void FesTempWidget::onApplyAddToDev()
 {
-    TezTableModel *model = m_table->tableModel();
-    if (!model)
-        return;
-    const QList<int> rows = selectedRows();
+    const QList<int> rows = rowsToApply();
     if (rows.isEmpty())
-        return onMsg(tr("未选中模板点"));
+        return;
     const std::optional<QStringList> devices = chooseDevices(tr("选中要添加的设备"));
     if (!devices || devices->isEmpty())
         return;
 
-    const FesPointSync sync(*model, *devices);
+    const FesPointSync sync(*m_table->tableModel(), *devices);
     if (!applyRows(this, rows, [&](int row) { return sync.add(row); }))
         return onMsg(tr("添加点失败!"));
     onMsg(tr("添加成功"));
@@ -82,17 +74,14 @@ void FesTempWidget::onApplyAddToDev()
 
 void FesTempWidget::onApplyRemoveToDev()
 {
-    TezTableModel *model = m_table->tableModel();
-    if (!model)
-        return;
-    const QList<int> rows = selectedRows();
+    const QList<int> rows = rowsToApply();
     if (rows.isEmpty())
-        return onMsg(tr("未选中模板点"));
+        return;
     const std::optional<QStringList> devices = chooseDevices(tr("选中要删除的设备"));
     if (!devices)
         return;
 
-    const FesPointSync sync(*model, *devices);
+    const FesPointSync sync(*m_table->tableModel(), *devices);
     const bool removed = applyRows(this, rows, [&](int row) { return sync.remove(row); });
     // After a failure too: the rows before it are gone.
     m_table->reFresh();
@@ -131,6 +120,15 @@ void FesTempWidget::onBatchModifyProperty()
         return onMsg(tr("修改失败"));
     onMsg(tr("修改成功"));
     showNotice(tr("修改成功"));
+}
+
+/// The selected rows. The user is told when a table that shows a template has none.
+QList<int> FesTempWidget::rowsToApply()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty() && m_table->tableModel())
+        onMsg(tr("未选中模板点"));
+    return rows;
 }
 
 /// The devices that the table's rows are to reach. Nothing when the user cancels, or when the rows

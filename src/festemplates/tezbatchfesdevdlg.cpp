@@ -2,7 +2,6 @@
 
 #include "batchsettingsgroup.h"
 #include "data/tezdbdesign.h"
-#include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "transaction.h"
 #include "widgets/messages.h"
@@ -112,14 +111,12 @@ void TezBatchFesDevDlg::instBatch()
 
     store([this] {
         const QStringList row = m_panel->getPropertyData();
-        TezTableDataMgr *db = TezTableDataMgr::getInstance();
-        db->beginBatch();
-        bool added = true;
-        for (int index = 0; added && index < m_batch->count(); ++index) {
-            added = addDevice(*m_panel->currentModel(), row, m_batch->nameAt(index),
-                              m_batch->descriptionAt(index));
+        for (int index = 0; index < m_batch->count(); ++index) {
+            if (!addDevice(*m_panel->currentModel(), row, m_batch->nameAt(index),
+                           m_batch->descriptionAt(index)))
+                return false;
         }
-        return db->endBatch() && added;
+        return true;
     });
 }
 
@@ -128,7 +125,7 @@ void TezBatchFesDevDlg::store(const std::function<bool()> &addDevices)
     if (const QString error = m_panel->check(); !error.isEmpty())
         return onMsg(error);
 
-    const TransactionResult stored = inTransaction(addDevices);
+    const TransactionResult stored = inBatchTransaction(addDevices);
     if (!stored.started())
         onMsg(stored.startError);
     if (stored.workFailed)

@@ -4,6 +4,18 @@
 #include "tr.h"
 #include "widgets/tezwidget.h"
 
+namespace {
+
+bool inBatch(const std::function<bool()> &work)
+{
+    TezTableDataMgr *db = TezTableDataMgr::getInstance();
+    db->beginBatch();
+    const bool done = work();
+    return db->endBatch() && done;
+}
+
+} // namespace
+
 TransactionResult inTransaction(const std::function<bool()> &work)
 {
     TezTableDataMgr *db = TezTableDataMgr::getInstance();
@@ -29,12 +41,12 @@ TransactionResult inTransaction(TezWidget *page, const std::function<bool()> &wo
 
 TransactionResult inBatchTransaction(const std::function<bool()> &work)
 {
-    return inTransaction([&] {
-        TezTableDataMgr *db = TezTableDataMgr::getInstance();
-        db->beginBatch();
-        const bool done = work();
-        return db->endBatch() && done;
-    });
+    return inTransaction([&] { return inBatch(work); });
+}
+
+TransactionResult inBatchTransaction(TezWidget *page, const std::function<bool()> &work)
+{
+    return inTransaction(page, [&] { return inBatch(work); });
 }
 
 QString importInTransaction(const std::function<QString()> &importSheets)

@@ -28,6 +28,7 @@ TransactionResult inTransaction(TezWidget *page, const std::function<bool()> &wo
 
 /// inTransaction() for work that writes many rows.
 TransactionResult inBatchTransaction(const std::function<bool()> &work);
+TransactionResult inBatchTransaction(TezWidget *page, const std::function<bool()> &work);
 
 /// Stores all that \a importSheets writes or, when it returns the reason of a failure, nothing.
 /// Returns the failure in words for the user; empty when the import is stored.
