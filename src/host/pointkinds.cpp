@@ -29,6 +29,13 @@ RelationInfo output(Common::FesPtTempType kind, Common::TezGroup group,
     return {kind, group, kitColumns, groupInfo(group).controlTable, "TAG_NAME", "", numberColumns};
 }
 
+RelationInfo countedIn(const QString &table, const QString &column, RelationInfo relation)
+{
+    relation.countTable = table;
+    relation.countColumn = column;
+    return relation;
+}
+
 } // namespace
 
 QString definitionFile(const QString &table)
@@ -102,12 +109,14 @@ const QVector<RelationInfo> &relations()
     static const QVector<RelationInfo> all{
         input(Common::FesAcc, Common::GroupAcc, {"FES_TEMP_POINT_NAME"}, {"DOT_NO"}),
         input(Common::FesAna, Common::GroupAna, {"FES_TEMP_POINT_NAME"}, {"DOT_NO"}),
-        input(Common::FesDig, Common::GroupDig, numbered("FES_TEMP_POINT_NAME", 5),
-              numbered("DOT_NO", 5)),
+        countedIn("digital", "VALUE_NUM",
+                  input(Common::FesDig, Common::GroupDig, numbered("FES_TEMP_POINT_NAME", 5),
+                        numbered("DOT_NO", 5))),
         input(Common::FesMix, Common::GroupMix, {"FES_TEMP_POINT_NAME"}, {"DOT_NO"}),
         output(Common::FesAnaCtrl, Common::GroupAna, {"FES_TEMP_OUT_NAME"}, {"OFFSET_NO"}),
-        output(Common::FesDigCtrl, Common::GroupDig, numbered("FES_TEMP_OUT_NAME", 5),
-               numbered("OFFSET_NO", 2)),
+        countedIn("digital_control", "OFFSET_NUM",
+                  output(Common::FesDigCtrl, Common::GroupDig, numbered("FES_TEMP_OUT_NAME", 5),
+                         numbered("OFFSET_NO", 2))),
         output(Common::FesMixCtrl, Common::GroupMix, {"FES_TEMP_OUT_NAME"}, {"OFFSET_NO"}),
     };
     return all;

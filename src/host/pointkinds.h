@@ -68,6 +68,10 @@ struct RelationInfo
     QString keyPrefix;
     /// Component 1 first. There may be fewer of them than of kitColumns.
     QStringList numberColumns;
+    /// Where a point says how many components it has, in a table keyed by its tag. Both are empty
+    /// for a kind with only one.
+    QString countTable = {};
+    QString countColumn = {};
 
     bool isControl() const { return kind >= Common::FesAnaCtrl; }
 };

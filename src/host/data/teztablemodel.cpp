@@ -165,6 +165,14 @@ QStringList TezTableModel::createDefaultValue(bool numbered) const
     return row;
 }
 
+QStringList TezTableModel::createRow(const Match &values) const
+{
+    QStringList row;
+    for (const ColMgrData &column : getHeadCols())
+        row.append(values.value(column.name, column.defaultValue));
+    return row;
+}
+
 QStringList TezTableModel::unwrapData(const QStringList &row) const
 {
     const ColMgrDataList &columns = getHeadCols();

@@ -55,6 +55,8 @@ public:
     /// A new row in stored form. With \a numbered, running numbers continue after the highest that
     /// the view has in the database; one that cannot be read is left empty, which no write accepts.
     QStringList createDefaultValue(bool numbered) const;
+    /// A new row with these values, and the plain defaults in the other columns.
+    QStringList createRow(const Match &values) const;
 
     /// To stored form and to display form. Each accepts both.
     QStringList unwrapData(const QStringList &row) const;

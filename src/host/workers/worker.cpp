@@ -1,0 +1,221 @@
+#include "workers/worker.h"
+
+#include "data/sqltext.h"
+#include "data/tezdbdesign.h"
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
+#include "workers/kittemplates.h"
+#include "workers/pointrelations.h"
+
+namespace {
+
+using Template = KitTemplates::Template;
+
+struct Row
+{
+    QString rtuTag;
+    QString groupTag;
+    QString deviceName;
+    QString deviceDescription;
+
+    QString fesDeviceTag() const { return rtuTag + '.' + deviceName; }
+};
+
+QString cutToLength(const QString &text, int length)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return QString::fromUcs4(characters.constData(), qMin(characters.size(), length));
+}
+
+/// Every component that the kit names and the device has. The point is to count the last of them:
+/// a component beyond its count would be related and yet never be read or driven.
+RelationChange relate(const BackPoint &point, const KitPointMap &kit, const FesDevicePoints &device)
+{
+    RelationChange change{point.tag, {}};
+    for (int component = 0; component < point.numbers.size(); ++component) {
+        const int number = device.numberOf(kit.getKitFesPointName(point.templatePoint, component));
+        if (number == unrelated)
+            continue;
+        change.numbers.insert(component, number);
+        change.count = component + 1;
+    }
+    return change;
+}
+
+/// Writes the devices of one kit into the open transaction. The database gives each new device its
+/// points. A step that fails returns false and leaves its cause in error().
+class KitBuilder
+{
+public:
+    explicit KitBuilder(const KitTemplates &templates)
+        : m_templates(templates)
+    {}
+
+    bool build(const QString &kitTag, const QVector<Row> &rows);
+    QString error() const { return m_error.isEmpty() ? m_db->lastError() : m_error; }
+
+private:
+    bool prepare(const QString &kitTag);
+    bool addFesDevice(const Row &row);
+    bool addBackDevices(const Row &row);
+    bool relateDevices(const Row &row);
+
+    bool readRecord(const QString &statement, const QString &missingText, QStringList &record);
+    bool addDevice(TezTableModel *model, const TezTableModel::Match &values);
+    bool fail(const QString &error);
+
+    TezTableDataMgr *const m_db = TezTableDataMgr::getInstance();
+    const KitTemplates m_templates;
+    TezTableModel *m_fesDevices = nullptr;
+    TezTableModel *m_backDevices = nullptr;
+    QMap<Common::FesPtTempType, KitPointMap> m_pointMaps;
+    QString m_error;
+};
+
+bool KitBuilder::build(const QString &kitTag, const QVector<Row> &rows)
+{
+    m_db->beginBatch();
+    const bool built =
+        prepare(kitTag) && std::all_of(rows.begin(), rows.end(), [this](const Row &row) {
+            return addFesDevice(row) && addBackDevices(row) && relateDevices(row);
+        });
+    m_db->endBatch();
+    return built;
+}
+
+bool KitBuilder::prepare(const QString &kitTag)
+{
+    m_fesDevices = m_db->createModel("FES_DEV_INFO.xml");
+    m_backDevices = m_db->createModel("DEV_INFO.xml");
+    return m_fesDevices && m_backDevices
+           && std::all_of(relations().begin(), relations().end(), [&](const RelationInfo &each) {
+                  return m_pointMaps[each.kind].read(each, kitTag);
+              });
+}
+
+bool KitBuilder::addFesDevice(const Row &row)
+{
+    QStringList rtu;
+    if (!readRecord(sql("SELECT RTU_NO, LOCATION_ID, SUB_SYSTEM FROM fes_rtu_para "
+                        "WHERE TAG_NAME = '%1'",
+                        row.rtuTag),
+                    Worker::tr("RTU %1 不存在").arg(row.rtuTag), rtu))
+        return false;
+
+    return addDevice(
+        m_fesDevices,
+        {{"TAG_NAME", row.fesDeviceTag()},
+         {"DEV_NAME", row.deviceName},
+         {"DEV_DESC", row.deviceDescription.isEmpty() ? row.deviceName : row.deviceDescription},
+         {"RTU_TAG", row.rtuTag},
+         {"RTU_NO", rtu[0]},
+         {"LOCATION_ID", rtu[1]},
+         {"SUB_SYSTEM", rtu[2]},
+         {"DEV_TP_NAME", m_templates.fesTemplate.tag},
+         {"DEV_TYPE_ID", m_templates.fesTemplate.deviceType}});
+}
+
+bool KitBuilder::addBackDevices(const Row &row)
+{
+    QStringList group;
+    if (!readRecord(sql("SELECT DESCRIPTION, LOCATION_ID, SUB_SYSTEM, REGION_ID FROM dev_group "
+                        "WHERE TAG_NAME = '%1'",
+                        row.groupTag),
+                    Worker::tr("设备组 %1 不存在").arg(row.groupTag), group))
+        return false;
+
+    const QString title = group[0].isEmpty() ? Common::getAfterLastDot(row.groupTag) : group[0];
+    const ColMgrDataList &columns = m_backDevices->getHeadCols();
+    const int length = columns.value(columns.findCol("DESCRIPTION")).length;
+    const auto add = [&](const Template &from) {
+        return addDevice(m_backDevices,
+                         {{"TAG_NAME", kitDeviceTag(row.groupTag, from.tag)},
+                          {"DESCRIPTION", cutToLength(title + ' ' + from.description, length)},
+                          {"GROUP_TAG_NAME", row.groupTag},
+                          {"LOCATION_ID", group[1]},
+                          {"SUB_SYSTEM", group[2]},
+                          {"REGION_ID", group[3]},
+                          {"DEV_TP_NAME", from.tag},
+                          {"DEV_TYPE", from.deviceType}});
+    };
+    return std::all_of(m_templates.backTemplates.begin(), m_templates.backTemplates.end(), add);
+}
+
+bool KitBuilder::relateDevices(const Row &row)
+{
+    for (const RelationInfo &relation : relations()) {
+        QVector<BackPoint> points;
+        for (const Template &from : m_templates.backTemplates) {
+            if (!readBackPoints(relation, kitDeviceTag(row.groupTag, from.tag) + '.', points))
+                return false;
+        }
+        FesDevicePoints device;
+        if (!points.isEmpty() && !device.read(relation, row.fesDeviceTag()))
+            return false;
+
+        QVector<RelationChange> changes;
+        for (const BackPoint &point : std::as_const(points)) {
+            const RelationChange change = relate(point, m_pointMaps[relation.kind], device);
+            if (!change.numbers.isEmpty())
+                changes.append(change);
+        }
+        if (!m_db->executeOnly(
+                relatingStatements(relation, row.rtuTag, changes, CountChange::RaiseOnly)))
+            return false;
+    }
+    return true;
+}
+
+bool KitBuilder::readRecord(const QString &statement, const QString &missingText,
+                            QStringList &record)
+{
+    QList<QStringList> rows;
+    if (!TezDbDesign().getRows(statement, rows))
+        return false;
+    record = rows.value(0);
+    return !rows.isEmpty() || fail(missingText);
+}
+
+bool KitBuilder::addDevice(TezTableModel *model, const TezTableModel::Match &values)
+{
+    return model->addRow(model->createRow(values), false)
+           || fail(
+               Worker::tr("%1 %2: %3").arg(model->title(), values["TAG_NAME"], m_db->lastError()));
+}
+
+bool KitBuilder::fail(const QString &error)
+{
+    m_error = error;
+    return false;
+}
+
+QString instantiate(const QString &kitTag, const QVector<Row> &rows)
+{
+    KitTemplates templates;
+    if (const QString error = templates.read(kitTag); !error.isEmpty())
+        return error;
+
+    KitBuilder builder(templates);
+    if (TezTableDataMgr::getInstance()->atomically([&] { return builder.build(kitTag, rows); }))
+        return {};
+    return Worker::tr("套件 %1 实例化失败\n%2").arg(templates.description, builder.error());
+}
+
+} // namespace
+
+void Worker::instPluginByFesDev(const QString &kitTag, const QStringList &rtuTags,
+                                const QStringList &groupTags, const QStringList &deviceNames,
+                                const QStringList &deviceDescriptions)
+{
+    const int count = rtuTags.size();
+    if (groupTags.size() != count || deviceNames.size() != count
+        || deviceDescriptions.size() != count) {
+        emit sigInstPluginResult(tr("套件 %1 的各项配置行数不一致").arg(kitTag));
+        return;
+    }
+
+    QVector<Row> rows;
+    for (int row = 0; row < count; ++row)
+        rows.append({rtuTags[row], groupTags[row], deviceNames[row], deviceDescriptions[row]});
+    emit sigInstPluginResult(instantiate(kitTag, rows));
+}
