@@ -1,0 +1,93 @@
+#include "tezcustominstplugindlg.h"
+
+#include "common.h"
+#include "workbook/tezxlsxread.h"
+
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QTableWidget>
+
+namespace {
+
+const QString sheetName = "Sheet1";
+const QString fileFilter = "*.xlsx";
+
+/// The first entry whose description or tag is \a text; empty if there is none.
+QStringList findKit(const QList<QStringList> &kits, const QString &text)
+{
+    for (const QStringList &kit : kits) {
+        if (kit.contains(text))
+            return kit;
+    }
+    return {};
+}
+
+/// Replaces an existing target only with a complete copy, and never the source itself.
+bool copyFile(const QString &sourcePath, const QString &targetPath)
+{
+    QFile source(sourcePath);
+    QSaveFile target(targetPath);
+    if (QFileInfo(sourcePath) == QFileInfo(targetPath) || !source.open(QIODevice::ReadOnly)
+        || !target.open(QIODevice::WriteOnly))
+        return false;
+    return target.write(source.readAll()) == source.size() && target.commit();
+}
+
+} // namespace
+
+void tezCustomInstPluginDlg::onLoadFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("选择文件"), {}, fileFilter);
+    if (path.isEmpty())
+        return;
+
+    tezXlsxRead workbook;
+    if (!workbook.readXlsxFile(path))
+        return showMessage(tr("读取文件失败"));
+    if (!workbook.setCulWorkSheet(sheetName))
+        return showMessage(tr("表Sheet1不存在"));
+
+    withoutPairing([&] {
+        m_table->setRowCount(workbook.rowCount());
+        for (int row = 0; row < workbook.rowCount(); ++row) {
+            for (int column = 0; column < m_headerLabels.size(); ++column) {
+                const QString text = workbook.getData(row, m_headerLabels[column]);
+                setCell(row, column,
+                        column == Kit ? findKit(m_pluginList, text) : QStringList{text});
+            }
+        }
+    });
+}
+
+void tezCustomInstPluginDlg::onCreatTempFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("保存文件"), {}, fileFilter);
+    if (path.isEmpty())
+        return;
+
+    QList<QStringList> rows;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < m_headerLabels.size(); ++column)
+            texts.append(cellText(row, column));
+        rows.append(texts);
+    }
+
+    tezXlsxRead workbook;
+    workbook.setSaveColLable({{sheetName, m_headerLabels}});
+    workbook.setSaveData({{sheetName, rows}});
+    showMessage(workbook.saveAs(path) ? tr("保存成功") : tr("保存失败"));
+}
+
+void tezCustomInstPluginDlg::onExportTempFile()
+{
+    const QString source = Common::getStylePath() + "../templateFile/instPluginTemplate.xlsx";
+    const QString target =
+        QFileDialog::getSaveFileName(this, tr("保存模板"), "instPluginTemplate.xlsx", fileFilter);
+    if (target.isEmpty())
+        return;
+
+    if (!QFile::exists(source))
+        return showMessage(tr("模板文件不存在"));
+    showMessage(copyFile(source, target) ? tr("模板下载成功") : tr("模板下载失败"));
+}
