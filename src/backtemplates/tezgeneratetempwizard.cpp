@@ -152,7 +152,9 @@ void TezGenerateTempWizard::onCurrentPageChange(int id)
                                           : LinkedPoints::createUnlinkedModel(m_devTpName, fesTemp,
                                                                               tabKinds[tab]));
         CheckTableTabs::setTableCheckable(table);
-        table->resizeColumnsToContents();
+        // The last column stretches.
+        for (int column = 0; column < table->horizontalHeader()->count() - 1; ++column)
+            table->resizeColumnToContents(column);
     }
 }
 
