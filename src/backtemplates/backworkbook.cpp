@@ -44,7 +44,7 @@ QString trimExportedSheets(Document &document)
 
 QString prepareImportDoc(Document &document, const BackWorkbook::ClashResolver &resolveClash)
 {
-    TemplateRecord record;
+    Entry record;
     QString error = readTemplateRecord(document, templateSheet, record);
     if (error.isEmpty() && TezDbDesign().isExistDevTemp(record.tag))
         error = resolveClash(record);

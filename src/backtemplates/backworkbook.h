@@ -8,7 +8,7 @@ namespace BackWorkbook {
 
 /// Gives a template whose tag is taken another tag and description, or returns why it cannot be
 /// imported.
-using ClashResolver = std::function<QString(TemplateRecord &record)>;
+using ClashResolver = std::function<QString(Entry &record)>;
 
 /// A failure leaves an existing file as it was.
 QString exportTempFile(const QString &templateTag, const QString &fileName);

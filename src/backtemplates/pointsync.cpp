@@ -3,6 +3,7 @@
 #include "data/sqltext.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
+#include "instancecolumns.h"
 #include "pointkinds.h"
 #include "synctables.h"
 
@@ -11,11 +12,6 @@ namespace {
 bool execute(const QString &statement)
 {
     return TezTableDataMgr::getInstance()->executeOnly(statement);
-}
-
-const TezTableModel *tableModel(const QString &table)
-{
-    return TezTableDataMgr::getInstance()->createModel(definitionFile(table));
 }
 
 /// The expression for the device of a row in one of a group's tables.
@@ -33,19 +29,13 @@ SqlFragment deviceOfRow(const PointGroupInfo &info, const QString &table)
 /// Empty when a definition cannot be read.
 QMap<QString, QString> newPointValues(const PointGroupInfo &info)
 {
-    const TezTableModel *points = tableModel(info.pointTable);
-    const TezTableModel *templates = tableModel(info.templateTable);
-    const TezTableModel *devices = tableModel("dev_info");
-    if (!points || !templates || !devices)
+    QMap<QString, QString> values =
+        inheritedValues(info.pointTable, info.templateTable, "dev_info");
+    if (values.isEmpty())
         return {};
 
-    QMap<QString, QString> values;
-    for (const QString &column : points->getHeadCols().names()) {
-        if (templates->getHeadCols().findCol(column) >= 0 && column != "IS_SUMMARY")
-            values[column] = "t." + column;
-        else if (devices->getHeadCols().findCol(column) >= 0)
-            values[column] = "d." + column;
-    }
+    if (values.contains("IS_SUMMARY"))
+        values["IS_SUMMARY"] = "d.IS_SUMMARY";
     values["TAG_NAME"] = "concat(d.TAG_NAME, '.', getAfterLastDot(t.TAG_NAME))";
     values["DEVICE"] = "d.TAG_NAME";
     values["POINT_TP_NAME"] = "t.TAG_NAME";

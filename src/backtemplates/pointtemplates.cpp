@@ -5,27 +5,20 @@
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "pointkinds.h"
-
-namespace {
-
-TezTableModel *createView(Common::TezGroup group, const QString &where)
-{
-    return TezTableDataMgr::getInstance()->createModel(
-        Common::createViewName(definitionFile(groupInfo(group).templateTable), where));
-}
-
-} // namespace
+#include "records.h"
 
 namespace PointTemplates {
 
 TezTableModel *createPointTempModel(const PointTemp &point)
 {
-    return createView(point.group, sqlEquals("TAG_NAME", point.tag));
+    return createRecordModel(definitionFile(groupInfo(point.group).templateTable), point.tag);
 }
 
 TezTableModel *createGroupModel(const QString &devTpTag, Common::TezGroup group)
 {
-    return createView(group, sqlEquals("DEV_TP_NAME", devTpTag) + " ORDER BY SEQ_NO");
+    return TezTableDataMgr::getInstance()->createModel(
+        Common::createViewName(definitionFile(groupInfo(group).templateTable),
+                               sqlEquals("DEV_TP_NAME", devTpTag) + " ORDER BY SEQ_NO"));
 }
 
 PointTemp pointInRow(const TezTableModel *model, const QStringList &row)
@@ -58,12 +51,9 @@ std::optional<qint64> getMaxSeqNo(const QString &table, const QString &devTpTag)
 QStringList newRow(const TezTableModel *model, const QString &devTpTag, const QString &name,
                    qint64 seqNo)
 {
-    const ColMgrDataList &columns = model->getHeadCols();
-    QStringList row = model->createDefaultValue(false);
-    columns.setValueIn(row, "TAG_NAME", devTpTag + '.' + name);
-    columns.setValueIn(row, "DEV_TP_NAME", devTpTag);
-    columns.setValueIn(row, "SEQ_NO", QString::number(seqNo));
-    return row;
+    return model->createRow({{"TAG_NAME", devTpTag + '.' + name},
+                             {"DEV_TP_NAME", devTpTag},
+                             {"SEQ_NO", QString::number(seqNo)}});
 }
 
 QStringList copiedRow(const TezTableModel *model, QStringList row, qint64 seqNo)

@@ -5,9 +5,7 @@
 #include "data/teztablemodel.h"
 #include "listitems.h"
 #include "pointkinds.h"
-#include "transaction.h"
-#include "widgets/tezmsgcontrl.h"
-#include "widgets/tezpropertydlg.h"
+#include "records.h"
 #include "widgets/tezpropertypanel.h"
 #include "widgets/teztableproperty.h"
 
@@ -116,8 +114,8 @@ void TempWidget::onModifyTable()
     TezTableModel *model = table->tableModel();
     if (!model || !table->currentIndex().isValid())
         return;
-    if (!editRecord(model->title(), model, table->currentIndex().row()).isEmpty())
-        notify(tr("修改成功"));
+    if (editRecord(this, {}, model, table->currentIndex().row()))
+        showNotice(tr("修改成功"));
 }
 
 void TempWidget::onShowMenuForAdd()
@@ -154,7 +152,7 @@ void TempWidget::addPointTempItem(const QString &text, const PointTemp &point)
 {
     if (point.devTemp() != m_listedDevTemp)
         return;
-    QListWidgetItem *item = addListItem(m_pointTempList, text, point.tag);
+    QListWidgetItem *item = addListItem(m_pointTempList, {point.tag, text});
     item->setToolTip(point.tag);
     markGroup({item}, point.group);
 }
@@ -203,19 +201,4 @@ void TempWidget::resetPage()
     clearPointList();
     showPointTemp(nullptr);
     clearTable();
-}
-
-QStringList TempWidget::editRecord(const QString &title, TezTableModel *model, int row)
-{
-    TezPropertyDlg dialog(true, this);
-    dialog.setWindowTitle(title);
-    dialog.panel()->setDisplayRow(model, row);
-    if (!inTransaction(this, [&] { return dialog.exec() == QDialog::Accepted; }))
-        return {};
-    return model->unwrapData(dialog.panel()->getPropertyData());
-}
-
-void TempWidget::notify(const QString &text)
-{
-    TezMsgContrl::getInstance()->showMsg(text, this);
 }

@@ -13,7 +13,7 @@ class QStackedWidget;
 class QTabBar;
 class TezPropertyPanel;
 class teztableproperty;
-struct TemplateRecord;
+struct Entry;
 
 /// The page of the back-end device templates. It shows the points of the current template as a list
 /// with a property panel (detail mode) or as one table per group (table mode).
@@ -100,9 +100,6 @@ private:
     void setTableDevTemp(const QString &devTpTag);
     void clearTable();
     void resetPage();
-    /// Lets the user edit and store a row. Returns it in stored form; empty unless it is stored.
-    QStringList editRecord(const QString &title, TezTableModel *model, int row);
-    void notify(const QString &text);
 
     // tempwidget_points.cpp
     void addPointTemp(Common::TezGroup group);
@@ -115,7 +112,7 @@ private:
     // tempwidget_templates.cpp
     TezTableModel *currentDevTempModel(const QString &textIfGone);
     bool confirmForcedRemoval(const QList<QListWidgetItem *> &items);
-    QString askForFreeTag(TemplateRecord &record);
+    QString askForFreeTag(Entry &record);
 
     // tempwidget_devices.cpp
     std::optional<QStringList> chooseDevices(const QVector<PointTemp> &points,

@@ -1,9 +1,9 @@
 #include "tempwidget.h"
 
+#include "columnsync.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "interlocks.h"
-#include "logger.h"
 #include "pointsync.h"
 #include "tezdevlistdlg.h"
 #include "transaction.h"
@@ -78,7 +78,7 @@ void TempWidget::onApplyAddToInst()
     if (!inTransaction(this, [&] { return PointSync::addPoints(selectedPoints(), *devices); }))
         return onMsg(tr("添加点失败!"));
     onMsg(tr("添加成功"));
-    notify(tr("添加成功!"));
+    showNotice(tr("添加成功!"));
 }
 
 void TempWidget::onApplyRemoveToInst()
@@ -95,39 +95,20 @@ void TempWidget::onApplyRemoveToInst()
 void TempWidget::onBatchModifyProperty()
 {
     TezTable *table = m_tableProperty->getTable();
+    if (!checkColumnToSync(this, table))
+        return;
     const TezTableModel *model = table->tableModel();
-    const QModelIndex current = table->currentIndex();
-    if (!model || !current.isValid())
-        return;
-    if (table->needSave())
-        return onMsg(tr("请先保存修改"));
-    const QModelIndexList rows = table->selectionModel()->selectedRows(current.column());
-    if (rows.isEmpty())
-        return;
-    const ColMgrData column = model->getHeadCols()[current.column()];
-    if (!column.editable)
-        return onMsg(tr("该列不可编辑"));
-    if (column.key)
-        return onMsg(tr("该列是主键,不可编辑"));
+    const QString column = model->getHeadCols()[table->currentIndex().column()].name;
 
     // All rows of the table belong to one template.
     const std::optional<QStringList> devices =
-        chooseDevices({storedPoint(model, current.row())}, tr("选中要修改的设备"));
+        chooseDevices({storedPoint(model, 0)}, tr("选中要修改的设备"));
     if (!devices || devices->isEmpty()
-        || !PointSync::reachesDevices(model->getTableName(), {column.name}))
+        || !PointSync::reachesDevices(model->getTableName(), {column}))
         return;
-
-    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, "开始执行批量菜单");
-    const bool copied = inTransaction(this, [&] {
-        return std::all_of(rows.begin(), rows.end(), [&](const QModelIndex &index) {
-            return PointSync::copyProperties(model, index.row(), {column.name}, *devices);
-        });
+    syncSelectedRows(this, table, [&](int row) {
+        return PointSync::copyProperties(model, row, {column}, *devices);
     });
-    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, "结束执行批量菜单");
-    if (!copied)
-        return onMsg(tr("修改失败"));
-    onMsg(tr("修改成功"));
-    notify(tr("修改成功"));
 }
 
 void TempWidget::onGenerateOptLockByPointTemp()
@@ -157,7 +138,7 @@ void TempWidget::onGenerateOptLockByPointTemp()
     Interlocks::clearStagedInputs();
     if (!created)
         return onMsg(tr("添加闭锁出口失败"));
-    notify(tr("添加闭锁出口成功!"));
+    showNotice(tr("添加闭锁出口成功!"));
 }
 
 /// Lets the user tick devices of the current template. Nothing when the user cancels, or when the
@@ -171,12 +152,7 @@ std::optional<QStringList> TempWidget::chooseDevices(const QVector<PointTemp> &p
         onMsg(tr("请选中设备模板"));
         return {};
     }
-
-    TezDevListDlg dialog(tag, this);
-    dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.getSelectedDevs();
+    return TezDevListDlg(tag, this).choose(title);
 }
 
 std::optional<QStringList> TempWidget::chooseDevicesForSelection()

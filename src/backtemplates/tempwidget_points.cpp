@@ -1,14 +1,12 @@
 #include "tempwidget.h"
 
-#include "data/sqltext.h"
 #include "data/tezcheckrole.h"
-#include "data/tezdbdesign.h"
 #include "data/teztablemodel.h"
 #include "limitorder.h"
 #include "listitems.h"
+#include "records.h"
 #include "tezgeneratetempwizard.h"
 #include "tezpointfromtextdlg.h"
-#include "transaction.h"
 #include "widgets/messages.h"
 #include "widgets/tezpropertypanel.h"
 
@@ -51,8 +49,7 @@ void TempWidget::onAddPointFromFesTemp()
     if (!currentDevTemp(tag))
         return onMsg(tr("未选中设备模板！"));
     bool exists = false;
-    if (!TezDbDesign().isExist(sql("SELECT 1 FROM dev_temp_def WHERE TAG_NAME = '%1';", tag),
-                               exists))
+    if (!findRecord("dev_temp_def", tag, exists))
         return onMsg(tr("查询数据库失败"));
     if (!exists)
         return onMsg(tr("查询设备信息失败"));
@@ -129,7 +126,7 @@ bool TempWidget::onSave()
 
     showSavedPoint(pointInRow(model, oldValues).tag, values);
     if (m_showSaveNotice)
-        notify(tr("保存成功!"));
+        showNotice(tr("保存成功!"));
     return true;
 }
 
@@ -182,14 +179,14 @@ void TempWidget::finishAddingPoints(const QString &devTpTag)
 {
     loadPointTemps(devTpTag);
     showPointTemp(nullptr);
-    notify(tr("添加成功!"));
+    showNotice(tr("添加成功!"));
 }
 
 void TempWidget::finishRemovingPoints()
 {
     removeListItems(m_pointTempList, m_pointTempList->selectedItems());
     showPointTemp(nullptr);
-    notify(tr("删除点成功!"));
+    showNotice(tr("删除点成功!"));
 }
 
 /// The panel keeps its row while table mode, or a colleague, changes the same point. Saving must
@@ -218,8 +215,7 @@ void TempWidget::showSavedPoint(const QString &oldTag, const QStringList &values
         addPointTempItem(description, point);
         showPointTemp(nullptr);
     } else if (QListWidgetItem *item = findListItem(m_pointTempList, oldTag)) {
-        item->setText(description);
-        item->setData(TagRole, point.tag);
+        setEntry(item, {point.tag, description});
         item->setToolTip(point.tag);
     }
     if (!isDetailMode())

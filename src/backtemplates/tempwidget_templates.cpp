@@ -1,14 +1,13 @@
 #include "tempwidget.h"
 
 #include "backworkbook.h"
-#include "data/sqltext.h"
 #include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "exchangefiles.h"
 #include "listitems.h"
+#include "records.h"
 #include "tezbatchinstancedlg.h"
-#include "transaction.h"
 #include "widgets/messages.h"
 #include "widgets/tezpropertydlg.h"
 #include "widgets/tezpropertypanel.h"
@@ -26,23 +25,7 @@ TezTableModel *allDevTempsModel()
 
 TezTableModel *createDevTempModel(const QString &tag)
 {
-    return TezTableDataMgr::getInstance()->createModel(
-        Common::createViewName(devTempDefinition, sqlEquals("TAG_NAME", tag)));
-}
-
-TemplateRecord recordInRow(const TezTableModel *model, const QStringList &row)
-{
-    const ColMgrDataList &columns = model->getHeadCols();
-    return {columns.valueIn(row, "TAG_NAME"), columns.valueIn(row, "DESCRIPTION")};
-}
-
-/// Nothing when the user cancels.
-std::optional<TemplateRecord> askForRecord(TezPropertyDlg &dialog, const QString &title)
-{
-    dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return recordInRow(dialog.panel()->currentModel(), dialog.panel()->getPropertyData());
+    return createRecordModel(devTempDefinition, tag);
 }
 
 } // namespace
@@ -52,14 +35,14 @@ void TempWidget::onAddDevTemp()
     TezTableModel *model = allDevTempsModel();
     if (!model)
         return;
-    const QStringList row = editRecord(tr("添加设备模板"), model, model->rowCount());
-    if (row.isEmpty())
+    const std::optional<Entry> record =
+        editRecord(this, tr("添加设备模板"), model, model->rowCount());
+    if (!record)
         return;
 
-    const TemplateRecord record = recordInRow(model, row);
-    addListItem(m_tempList, record.description, record.tag);
+    addListItem(m_tempList, *record);
     resetPage();
-    notify(tr("添加成功!"));
+    showNotice(tr("添加成功!"));
 }
 
 void TempWidget::onModifyDevTemp()
@@ -70,15 +53,13 @@ void TempWidget::onModifyDevTemp()
     TezTableModel *model = currentDevTempModel(tr("模板有错,请重新打开软件"));
     if (!model)
         return;
-    const QStringList row = editRecord(tr("修改设备模板"), model, 0);
-    if (row.isEmpty())
+    const std::optional<Entry> record = editRecord(this, tr("修改设备模板"), model, 0);
+    if (!record)
         return;
 
-    const TemplateRecord record = recordInRow(model, row);
-    item->setText(record.description);
-    item->setData(TagRole, record.tag);
+    setEntry(item, *record);
     resetPage();
-    notify(tr("修改成功!"));
+    showNotice(tr("修改成功!"));
 }
 
 void TempWidget::onCopyDevTemp()
@@ -97,23 +78,20 @@ void TempWidget::onCopyDevTemp()
     panel->setCheckRule(TezPropertyPanel::CheckEditable);
     panel->setPropertyValue("TAG_NAME", "");
     panel->setPropertyValue("DESCRIPTION", "");
-    const std::optional<TemplateRecord> copy = askForRecord(dialog, tr("复制设备模板"));
+    const std::optional<Entry> copy = askForRecord(dialog, tr("复制设备模板"));
     if (!copy)
         return;
     if (TezDbDesign().isExistDevTemp(copy->tag))
         return onMsg(tr("标签名已存在,请修改"));
 
-    const TransactionResult copied = inTransaction(this, [&] {
-        return TezTableDataMgr::getInstance()->callProcedure(
-            "copyDevTemp", {sourceTag, copy->tag, copy->description});
-    });
+    const TransactionResult copied = copyRecord(this, "copyDevTemp", sourceTag, *copy);
     if (copied.workFailed)
         onMsg(tr("复制失败!"));
     if (!copied)
         return;
-    addListItem(m_tempList, copy->description, copy->tag);
+    addListItem(m_tempList, *copy);
     resetPage();
-    notify(tr("复制成功!"));
+    showNotice(tr("复制成功!"));
 }
 
 void TempWidget::onRemoveDevTemp()
@@ -126,21 +104,11 @@ void TempWidget::onRemoveDevTemp()
     const QList<QListWidgetItem *> items = m_tempList->selectedItems();
     if (items.isEmpty())
         return onMsg(tr("请选中设备模板"));
-    if (!confirmForcedRemoval(items))
+    if (!confirmForcedRemoval(items)
+        || !removeSelectedRecords(this, model, m_tempList, tr("删除设备模板失败!")))
         return;
-
-    const TransactionResult removed = inTransaction(this, [&] {
-        return std::all_of(items.begin(), items.end(), [model](const QListWidgetItem *item) {
-            return model->removeTableRows(TezTableModel::Match{{"TAG_NAME", tagOf(item)}});
-        });
-    });
-    if (removed.workFailed)
-        onMsg(tr("删除设备模板失败!"));
-    if (!removed)
-        return;
-    removeListItems(m_tempList, items);
     resetPage();
-    notify(tr("删除设备模板成功!"));
+    showNotice(tr("删除设备模板成功!"));
 }
 
 void TempWidget::onInstDevTemp()
@@ -175,7 +143,7 @@ void TempWidget::onExportTemp()
     if (!item)
         return onMsg(tr("请选中需要导出的设备模板"));
 
-    const TemplateRecord record{tagOf(item), item->text()};
+    const Entry record = entryOf(item);
     const QString proposal =
         proposedWorkbook(ExchangeFolder::BackTemplates, record.description + '_' + record.tag);
     const QString path = QFileDialog::getSaveFileName(this, tr("保存模板"), proposal, "*.xlsx");
@@ -184,7 +152,7 @@ void TempWidget::onExportTemp()
 
     if (const QString error = BackWorkbook::exportTempFile(record.tag, path); !error.isEmpty())
         return onMsg(exportFailedText(record.description, error));
-    notify(exportDoneText(path));
+    showNotice(exportDoneText(path));
 }
 
 void TempWidget::onImportTemp()
@@ -194,13 +162,13 @@ void TempWidget::onImportTemp()
     if (path.isEmpty())
         return;
 
-    const QString error = BackWorkbook::importTempFile(
-        path, [this](TemplateRecord &record) { return askForFreeTag(record); });
+    const QString error =
+        BackWorkbook::importTempFile(path, [this](Entry &record) { return askForFreeTag(record); });
     if (!error.isEmpty())
         return onMsg(importFailedText(path, error));
     onRefresh();
     resetPage();
-    notify(tr("导入成功!"));
+    showNotice(tr("导入成功!"));
 }
 
 /// A view of the current template's one record, or null.
@@ -222,7 +190,7 @@ bool TempWidget::confirmForcedRemoval(const QList<QListWidgetItem *> &items)
     });
 }
 
-QString TempWidget::askForFreeTag(TemplateRecord &record)
+QString TempWidget::askForFreeTag(Entry &record)
 {
     const QString refusal = tr("存在同名模板%1,无法导入").arg(record.tag);
     if (!Messages::confirm(this, tr("存在同名模板%1,是否修改模板标签名?").arg(record.tag)))
@@ -231,12 +199,7 @@ QString TempWidget::askForFreeTag(TemplateRecord &record)
     if (!model)
         return tr("缺失模板xml配置");
 
-    const ColMgrDataList &columns = model->getHeadCols();
-    TezPropertyDlg dialog(false, this);
-    dialog.panel()->setDisplayRow(model, model->rowCount(), {},
-                                  {columns.findCol("TAG_NAME"), columns.findCol("DESCRIPTION")});
-    const std::optional<TemplateRecord> renamed =
-        askForRecord(dialog, tr("请输入新的模板名称和描述"));
+    const std::optional<Entry> renamed = askForName(this, tr("请输入新的模板名称和描述"), model);
     if (!renamed)
         return refusal;
     record = *renamed;

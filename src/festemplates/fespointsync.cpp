@@ -3,6 +3,7 @@
 #include "data/sqltext.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
+#include "instancecolumns.h"
 #include "pointkinds.h"
 
 namespace {
@@ -10,13 +11,6 @@ namespace {
 TezTableDataMgr *db()
 {
     return TezTableDataMgr::getInstance();
-}
-
-/// None when the table's definition cannot be read.
-ColMgrDataList columnsOf(const QString &table)
-{
-    const TezTableModel *model = db()->createModel(definitionFile(table));
-    return model ? model->getHeadCols() : ColMgrDataList();
 }
 
 const FesKindInfo *kindOf(const TezTableModel &model)
@@ -30,19 +24,11 @@ const FesKindInfo *kindOf(const TezTableModel &model)
 /// when a definition cannot be read.
 QMap<QString, QString> newRowValues(const FesKindInfo &kind)
 {
-    const ColMgrDataList ofInstance = columnsOf(kind.instanceTable);
-    const ColMgrDataList ofTemplate = columnsOf(kind.templateTable);
-    const ColMgrDataList ofDevice = columnsOf("fes_dev_info");
-    if (ofInstance.isEmpty() || ofTemplate.isEmpty() || ofDevice.isEmpty())
+    QMap<QString, QString> values =
+        inheritedValues(kind.instanceTable, kind.templateTable, "fes_dev_info");
+    if (values.isEmpty())
         return {};
 
-    QMap<QString, QString> values;
-    for (const QString &column : ofInstance.names()) {
-        if (ofTemplate.findCol(column) >= 0)
-            values[column] = "t." + column;
-        else if (ofDevice.findCol(column) >= 0)
-            values[column] = "d." + column;
-    }
     values["DEV_TAG"] = "d.TAG_NAME";
     values[kind.linkColumn] = "t.TAG_NAME";
     if (kind.isNumbered()) {

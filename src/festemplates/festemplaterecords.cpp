@@ -1,18 +1,13 @@
 #include "festemplaterecords.h"
 
-#include "common.h"
-#include "data/sqltext.h"
-#include "data/tezdbdesign.h"
-#include "data/teztabledatamgr.h"
+#include "records.h"
 
 TezTableModel *FesTemplateRecords::modelOf(const QString &tag)
 {
-    return TezTableDataMgr::getInstance()->createModel(
-        Common::createViewName(Definition, sqlEquals("TAG_NAME", tag)));
+    return createRecordModel(Definition, tag);
 }
 
 bool FesTemplateRecords::find(const QString &tag, bool &exists)
 {
-    return TezDbDesign().isExist(
-        sql("SELECT TAG_NAME FROM fes_dev_temp_def WHERE TAG_NAME = '%1';", tag), exists);
+    return findRecord("fes_dev_temp_def", tag, exists);
 }

@@ -5,7 +5,6 @@
 #include "data/teztablemodel.h"
 #include "fesrowkinds.h"
 #include "listitems.h"
-#include "widgets/tezmsgcontrl.h"
 #include "widgets/teztableproperty.h"
 
 #include <QGroupBox>
@@ -137,17 +136,4 @@ int FesTempWidget::currentCode() const
 bool FesTempWidget::showsCurrentTemplate() const
 {
     return m_shownTemplate == currentTag(m_tempList) && m_shownCode == currentCode();
-}
-
-QList<int> FesTempWidget::selectedRows() const
-{
-    QList<int> rows;
-    for (const QModelIndex &index : m_table->selectionModel()->selectedRows(0))
-        rows.append(index.row());
-    return rows;
-}
-
-void FesTempWidget::showNotice(const QString &text)
-{
-    TezMsgContrl::getInstance()->showMsg(text, this);
 }

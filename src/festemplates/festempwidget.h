@@ -4,7 +4,6 @@
 
 #include <QMap>
 
-#include <functional>
 #include <optional>
 
 class QListWidget;
@@ -74,8 +73,6 @@ private:
 
     int currentCode() const;
     bool showsCurrentTemplate() const;
-    QList<int> selectedRows() const;
-    void showNotice(const QString &text);
 
     bool confirmRemovalInUse(const QList<QListWidgetItem *> &items);
     void finishTemplateOperation(const QString &notice);
@@ -88,8 +85,6 @@ private:
     QList<int> rowsToApply();
     std::optional<QStringList> chooseDevices(const QString &title);
 
-    void importFiles(const QStringList &paths,
-                     const std::function<QString(const QString &)> &importFile);
     void finishImport(const QString &failure);
 
     QListWidget *m_tempList = nullptr;

@@ -1,12 +1,12 @@
 #include "festempwidget.h"
 
+#include "columnsync.h"
 #include "data/sqltext.h"
 #include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "fespointsync.h"
 #include "listitems.h"
-#include "logger.h"
 #include "tezbatchfesdevdlg.h"
 #include "tezfesdevlistdlg.h"
 #include "transaction.h"
@@ -93,39 +93,23 @@ void FesTempWidget::onApplyRemoveToDev()
 
 void FesTempWidget::onBatchModifyProperty()
 {
-    TezTableModel *model = m_table->tableModel();
-    if (!model || !m_table->currentIndex().isValid())
-        return;
-    if (m_table->needSave())
-        return onMsg(tr("请先保存修改"));
-    const QList<int> rows = selectedRows();
-    if (rows.isEmpty())
+    if (!checkColumnToSync(this, m_table))
         return;
     const int column = m_table->currentIndex().column();
-    if (!model->getHeadCols().at(column).editable)
-        return onMsg(tr("该列不可编辑"));
-    if (model->getHeadCols().at(column).key)
-        return onMsg(tr("该列是主键,不可编辑"));
     const std::optional<QStringList> devices = chooseDevices(tr("选中要修改的设备"));
     if (!devices || devices->isEmpty())
         return;
-    const FesPointSync sync(*model, *devices);
+
+    const FesPointSync sync(*m_table->tableModel(), *devices);
     if (!sync.canPush(column))
         return onMsg(tr("当前属性无法同步"));
-
-    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, tr("开始执行批量菜单"));
-    const bool pushed = applyRows(this, rows, [&](int row) { return sync.push(row, {column}); });
-    tez_public::log(log4cplus::DEBUG_LOG_LEVEL, tr("结束执行批量菜单"));
-    if (!pushed)
-        return onMsg(tr("修改失败"));
-    onMsg(tr("修改成功"));
-    showNotice(tr("修改成功"));
+    syncSelectedRows(this, m_table, [&](int row) { return sync.push(row, {column}); });
 }
 
 /// The selected rows. The user is told when a table that shows a template has none.
 QList<int> FesTempWidget::rowsToApply()
 {
-    const QList<int> rows = selectedRows();
+    const QList<int> rows = selectedRows(m_table);
     if (rows.isEmpty() && m_table->tableModel())
         onMsg(tr("未选中模板点"));
     return rows;
@@ -136,7 +120,7 @@ QList<int> FesTempWidget::rowsToApply()
 std::optional<QStringList> FesTempWidget::chooseDevices(const QString &title)
 {
     if (showsCurrentTemplate())
-        return TezFesDevListDlg::choose(m_shownTemplate, title);
+        return TezFesDevListDlg(m_shownTemplate).choose(title);
     onMsg(tr("请选中要修改的模板"));
     return {};
 }

@@ -35,8 +35,10 @@ void FesTempWidget::onImportFesTemp()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
         this, tr("模板导入"), exchangeFolder(ExchangeFolder::FesTemplates), "Excel (*.xlsx)");
-    if (!paths.isEmpty())
-        importFiles(paths, [](const QString &path) { return FesWorkbook::importTempFile(path); });
+    if (paths.isEmpty())
+        return;
+    finishImport(
+        importEach(paths, [](const QString &path) { return FesWorkbook::importTempFile(path); }));
 }
 
 void FesTempWidget::onImportHvl4200Temp()
@@ -59,9 +61,9 @@ void FesTempWidget::onImportHvl4200Temp()
     const QStringList values = form->unwrapData(dialog.panel()->getPropertyData());
     const QString subsystem = form->getHeadCols().valueIn(values, "SUB_SYSTEM");
     const QString deviceType = form->getHeadCols().valueIn(values, "DEV_TYPE_ID");
-    importFiles(paths, [&](const QString &path) {
+    finishImport(importEach(paths, [&](const QString &path) {
         return ExternalImport::importFromCsv(path, subsystem, deviceType);
-    });
+    }));
 }
 
 void FesTempWidget::onReadTempFromHlv4200()
@@ -78,17 +80,6 @@ void FesTempWidget::onReadTempFromHlv4200()
         return;
     const QString error = ExternalImport::importDeviceModels(chooser.chosenModels());
     finishImport(error.isEmpty() ? QString() : tr("导入失败!\n失败原因:%1\n").arg(error));
-}
-
-/// Imports the files up to the first for which \a importFile gives the reason of a failure.
-void FesTempWidget::importFiles(const QStringList &paths,
-                                const std::function<QString(const QString &)> &importFile)
-{
-    for (const QString &path : paths) {
-        if (const QString error = importFile(path); !error.isEmpty())
-            return finishImport(importFailedText(path, error));
-    }
-    finishImport({});
 }
 
 void FesTempWidget::finishImport(const QString &failure)

@@ -1,5 +1,6 @@
 #include "festempwidget.h"
 
+#include "columnsync.h"
 #include "data/teztablemodel.h"
 #include "fesrowkinds.h"
 #include "listitems.h"
@@ -73,7 +74,7 @@ void FesTempWidget::onCopyTempPointDataBlock()
 
 void FesTempWidget::onRemoveTempPoint()
 {
-    const QList<int> rows = selectedRows();
+    const QList<int> rows = selectedRows(m_table);
     if (rows.isEmpty())
         return Messages::inform(this, tr("请至少选择一条数据！"));
     TezTableModel *model = m_table->tableModel();

@@ -5,49 +5,15 @@
 #include "data/teztablemodel.h"
 #include "festemplaterecords.h"
 #include "listitems.h"
-#include "transaction.h"
+#include "records.h"
 #include "widgets/messages.h"
-#include "widgets/tezpropertydlg.h"
-#include "widgets/tezpropertypanel.h"
 #include "widgets/teztable.h"
-#include "workbooksteps.h"
 
 namespace {
 
 TezTableModel *newTemplateModel()
 {
     return TezTableDataMgr::getInstance()->createModel("FES_DEV_TEMP_DEF_FOR_ADD.xml");
-}
-
-TemplateRecord recordIn(const TezPropertyDlg &dialog)
-{
-    const QStringList values = dialog.panel()->getPropertyData();
-    const ColMgrDataList &columns = dialog.panel()->currentModel()->getHeadCols();
-    return {columns.valueIn(values, "TAG_NAME"), columns.valueIn(values, "DESCRIPTION")};
-}
-
-/// Lets the user edit and store a template's record. Nothing unless it is stored.
-std::optional<TemplateRecord> editRecord(TezWidget *page, TezTableModel *model, int row)
-{
-    TezPropertyDlg dialog(true, page);
-    dialog.panel()->setDisplayRow(model, row);
-    dialog.panel()->relayoutByEditable();
-    if (!inTransaction(page, [&] { return dialog.exec() == QDialog::Accepted; }))
-        return {};
-    return recordIn(dialog);
-}
-
-/// Asks for the tag and the description of a copy. Nothing when the user cancels.
-std::optional<TemplateRecord> askForCopy(QWidget *page, TezTableModel *model)
-{
-    const ColMgrDataList &columns = model->getHeadCols();
-    TezPropertyDlg dialog(false, page);
-    dialog.setWindowTitle(FesTempWidget::tr("复制前置设备模板"));
-    dialog.panel()->setDisplayRow(model, model->rowCount(), {},
-                                  {columns.findCol("TAG_NAME"), columns.findCol("DESCRIPTION")});
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return recordIn(dialog);
 }
 
 } // namespace
@@ -58,8 +24,8 @@ void FesTempWidget::onAddDevTemp()
     if (!model)
         return;
 
-    if (const std::optional<TemplateRecord> record = editRecord(this, model, model->rowCount())) {
-        addListItem(m_tempList, record->description, record->tag);
+    if (const std::optional<Entry> record = editRecord(this, {}, model, model->rowCount())) {
+        addListItem(m_tempList, *record);
         finishTemplateOperation(tr("添加成功！"));
     }
 }
@@ -75,13 +41,11 @@ void FesTempWidget::onModifyDevTemp()
     if (model->rowCount() != 1)
         return onMsg(tr("该模板在数据库中的数据不唯一"));
 
-    const std::optional<TemplateRecord> record = editRecord(this, model, 0);
+    const std::optional<Entry> record = editRecord(this, {}, model, 0);
     if (!record)
         return;
-    if (QListWidgetItem *item = findListItem(m_tempList, tag)) {
-        item->setText(record->description);
-        item->setData(TagRole, record->tag);
-    }
+    if (QListWidgetItem *item = findListItem(m_tempList, tag))
+        setEntry(item, *record);
     finishTemplateOperation(tr("修改成功！"));
 }
 
@@ -97,17 +61,8 @@ void FesTempWidget::onRemoveDevTemp()
     if (!model || !confirmRemovalInUse(items))
         return;
 
-    const TransactionResult removed = inTransaction(this, [&] {
-        return std::all_of(items.begin(), items.end(), [model](const QListWidgetItem *item) {
-            return model->removeTableRows(TezTableModel::Match{{"TAG_NAME", tagOf(item)}});
-        });
-    });
-    if (removed.workFailed)
-        onMsg(tr("删除失败"));
-    if (!removed)
-        return;
-    removeListItems(m_tempList, items);
-    finishTemplateOperation(tr("删除设备成功"));
+    if (removeSelectedRecords(this, model, m_tempList, tr("删除失败")))
+        finishTemplateOperation(tr("删除设备成功"));
 }
 
 void FesTempWidget::onCopyFesTemp()
@@ -117,7 +72,7 @@ void FesTempWidget::onCopyFesTemp()
     if (sourceTag.isEmpty() || !model)
         return;
 
-    const std::optional<TemplateRecord> copy = askForCopy(this, model);
+    const std::optional<Entry> copy = askForName(this, tr("复制前置设备模板"), model);
     if (!copy)
         return;
     bool taken = false;
@@ -126,13 +81,9 @@ void FesTempWidget::onCopyFesTemp()
     if (taken)
         return onMsg(tr("标签名已存在,请修改"));
 
-    const bool copied = inTransaction(this, [&] {
-        return TezTableDataMgr::getInstance()->callProcedure(
-            "copyFesTemp", {sourceTag, copy->tag, copy->description});
-    });
-    if (!copied)
+    if (!copyRecord(this, "copyFesTemp", sourceTag, *copy))
         return onMsg(tr("复制失败!"));
-    addListItem(m_tempList, copy->description, copy->tag);
+    addListItem(m_tempList, *copy);
     finishTemplateOperation(tr("复制成功!"));
 }
 

@@ -45,7 +45,7 @@ QString exportSheets(Document &document, TezTableModel &record, const QString &t
 }
 
 /// Reads the template's record and makes the rows of the other sheets its own.
-QString prepareImportDoc(Document &document, TemplateRecord &record)
+QString prepareImportDoc(Document &document, Entry &record)
 {
     const QString sheet = getSheetName(RecordSheet);
     if (const QString error = readTemplateRecord(document, sheet, record); !error.isEmpty())
@@ -87,7 +87,7 @@ QString FesWorkbook::exportTempFile(const QString &templateTag, const QString &p
 QString FesWorkbook::importTempFile(const QString &path, QString *templateTag)
 {
     return openWorkbook(path, [templateTag](Document &document) {
-        TemplateRecord record;
+        Entry record;
         QString error = prepareImportDoc(document, record);
         if (error.isEmpty())
             error = importInTransaction([&] { return importSheets(document); });

@@ -68,7 +68,7 @@ void TezFesTempPointModifyDlg::onModifyToDev()
     if (ticked.isEmpty())
         return onMsg(tr("未勾选任何属性"));
     const std::optional<QStringList> devices =
-        TezFesDevListDlg::choose(m_templateTag, tr("选中要修改的设备"));
+        TezFesDevListDlg(m_templateTag).choose(tr("选中要修改的设备"));
     if (!devices)
         return;
 

@@ -88,6 +88,14 @@ QStringList DeviceChooserDlg::getSelectedDevs() const
     return checkedDevices(m_model->invisibleRootItem(), 0);
 }
 
+std::optional<QStringList> DeviceChooserDlg::choose(const QString &title)
+{
+    setWindowTitle(title);
+    if (exec() != Accepted)
+        return {};
+    return getSelectedDevs();
+}
+
 void DeviceChooserDlg::initUi()
 {
     auto tree = new QTreeView;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QStandardItem;
 class TezDomModel;
 
@@ -13,6 +15,8 @@ class DeviceChooserDlg : public QDialog
 public:
     /// The tags of the ticked devices, in tree order.
     QStringList getSelectedDevs() const;
+    /// Runs the dialog and returns the ticked devices; nothing when the user cancels.
+    std::optional<QStringList> choose(const QString &title);
 
 protected:
     /// Which of the groups above the devices are left out.

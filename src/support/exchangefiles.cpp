@@ -33,3 +33,13 @@ QString importFailedText(const QString &path, const QString &reason)
 {
     return Tr::tr("导入失败!\n失败文件:%1\n失败原因:%2\n").arg(path, reason);
 }
+
+QString importEach(const QStringList &paths,
+                   const std::function<QString(const QString &)> &importFile)
+{
+    for (const QString &path : paths) {
+        if (const QString error = importFile(path); !error.isEmpty())
+            return importFailedText(path, error);
+    }
+    return {};
+}

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 /// The folders in the home in which the file dialogs for workbooks start.
 enum class ExchangeFolder { Kits, BackTemplates, FesTemplates };
@@ -15,3 +17,8 @@ QString proposedWorkbook(ExchangeFolder folder, const QString &baseName);
 QString exportDoneText(const QString &path);
 QString exportFailedText(const QString &description, const QString &reason);
 QString importFailedText(const QString &path, const QString &reason);
+
+/// Imports the files up to the first for which \a importFile gives the reason of a failure. Returns
+/// its importFailedText(); empty when all are imported.
+QString importEach(const QStringList &paths,
+                   const std::function<QString(const QString &)> &importFile);

@@ -21,17 +21,28 @@ QStringList tagsOf(const QList<QListWidgetItem *> &items)
     return tags;
 }
 
+Entry entryOf(const QListWidgetItem *item)
+{
+    return item ? Entry{tagOf(item), item->text()} : Entry();
+}
+
 QString currentTag(const QListWidget *list)
 {
     return tagOf(list ? list->currentItem() : nullptr);
 }
 
-QListWidgetItem *addListItem(QListWidget *list, const QString &text, const QString &tag)
+QListWidgetItem *addListItem(QListWidget *list, const Entry &entry)
 {
-    auto item = new QListWidgetItem(text);
-    item->setData(TagRole, tag);
+    auto item = new QListWidgetItem;
+    setEntry(item, entry);
     list->addItem(item);
     return item;
+}
+
+void setEntry(QListWidgetItem *item, const Entry &entry)
+{
+    item->setText(entry.description);
+    item->setData(TagRole, entry.tag);
 }
 
 QListWidgetItem *findListItem(const QListWidget *list, const QString &tag)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry.h"
+
 #include <QListWidget>
 
 // The item of a template, a kit or a point shows its DESCRIPTION and keeps its TAG_NAME here.
@@ -9,11 +11,14 @@ constexpr int TagRole = Qt::UserRole;
 QString tagOf(const QListWidgetItem *item);
 QString tagOf(const QModelIndex &index);
 QStringList tagsOf(const QList<QListWidgetItem *> &items);
+Entry entryOf(const QListWidgetItem *item);
 /// Empty when the list has no current item.
 QString currentTag(const QListWidget *list);
 
 /// Appends an item and returns it.
-QListWidgetItem *addListItem(QListWidget *list, const QString &text, const QString &tag);
+QListWidgetItem *addListItem(QListWidget *list, const Entry &entry);
+/// Makes \a item show and keep \a entry.
+void setEntry(QListWidgetItem *item, const Entry &entry);
 /// The first item with that tag, or null.
 QListWidgetItem *findListItem(const QListWidget *list, const QString &tag);
 /// Deletes the items. The list's signals fire once for each that was current or selected.

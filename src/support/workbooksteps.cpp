@@ -70,15 +70,14 @@ QString readTemplateTag(Document &document, const QString &sheetName, QString &t
     return error.isEmpty() && tag.isEmpty() ? Tr::tr("设备模板名为空!") : error;
 }
 
-QString readTemplateRecord(Document &document, const QString &sheetName, TemplateRecord &record)
+QString readTemplateRecord(Document &document, const QString &sheetName, Entry &record)
 {
     if (const QString error = readTemplateTag(document, sheetName, record.tag); !error.isEmpty())
         return error;
     return readRecordValue(document, sheetName, "DESCRIPTION", record.description);
 }
 
-QString writeTemplateRecord(Document &document, const QString &sheetName,
-                            const TemplateRecord &record)
+QString writeTemplateRecord(Document &document, const QString &sheetName, const Entry &record)
 {
     if (!writeRecordValue(document, sheetName, "TAG_NAME", record.tag))
         return Tr::tr("写入TAG_NAME失败");

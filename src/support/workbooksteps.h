@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common.h"
+#include "entry.h"
 #include "xlsxdocument.h"
 
 #include <functional>
@@ -25,19 +26,12 @@ QString groupAbbreviation(Common::TezGroup group);
 QString readRecordValue(QXlsx::Document &document, const QString &sheetName, const QString &column,
                         QString &value);
 
-/// The template that a template workbook carries: the first record of its template sheet.
-struct TemplateRecord
-{
-    QString tag;
-    QString description;
-};
-
-/// An empty tag is a failure. The sheet becomes the current one.
+/// The template that a template workbook carries is the first record of its template sheet, which
+/// becomes the current one. An empty tag is a failure.
 QString readTemplateTag(QXlsx::Document &document, const QString &sheetName, QString &tag);
-QString readTemplateRecord(QXlsx::Document &document, const QString &sheetName,
-                           TemplateRecord &record);
+QString readTemplateRecord(QXlsx::Document &document, const QString &sheetName, Entry &record);
 QString writeTemplateRecord(QXlsx::Document &document, const QString &sheetName,
-                            const TemplateRecord &record);
+                            const Entry &record);
 
 /// Takes the template out of the sheets of its child rows: DEV_TP_NAME goes, and each TAG_NAME is
 /// cut to the row's own name.

@@ -2,12 +2,12 @@
 
 #include "data/sqltext.h"
 #include "data/tezdbdesign.h"
+#include "records.h"
 #include "tr.h"
 
 bool findKit(const QString &tag, bool &exists)
 {
-    return TezDbDesign().isExist(
-        sql("SELECT TAG_NAME FROM temp_plugin WHERE TAG_NAME = '%1';", tag), exists);
+    return findRecord("temp_plugin", tag, exists);
 }
 
 QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTag)
@@ -24,12 +24,4 @@ QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTa
     if (attached.size() == 1 && attached.first() != fesTemplateTag)
         return Tr::tr("套件中只能放入相同的前置模板");
     return {};
-}
-
-bool addMapRow(TezTableModel *model, const TezTableModel::Match &values)
-{
-    QStringList row = model->createDefaultValue(true);
-    for (auto value = values.begin(); value != values.end(); ++value)
-        model->getHeadCols().setValueIn(row, value.key(), value.value());
-    return model->addRow(row, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/teztablemodel.h"
+#include <QString>
 
 /// Whether there is a kit of that tag. False when the query fails.
 bool findKit(const QString &tag, bool &exists);
@@ -8,6 +8,3 @@ bool findKit(const QString &tag, bool &exists);
 /// Why the kit cannot take that front-end template, in words for the user; empty when it can. All
 /// back-end templates of a kit share one front-end template.
 QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTag);
-
-/// Adds a row of defaults with these values in the named columns.
-bool addMapRow(TezTableModel *model, const TezTableModel::Match &values);

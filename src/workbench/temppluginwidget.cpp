@@ -95,8 +95,7 @@ void TempPluginWidget::onSavePluginPoint()
 
 Entry TempPluginWidget::currentKit() const
 {
-    const QListWidgetItem *item = m_kitList->currentItem();
-    return item ? Entry{tagOf(item), item->text()} : Entry();
+    return entryOf(m_kitList->currentItem());
 }
 
 bool TempPluginWidget::showCurrentKit()

@@ -1,7 +1,5 @@
 #include "temppluginwidget.h"
 
-#include "common.h"
-#include "data/sqltext.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "exchangefiles.h"
@@ -9,17 +7,14 @@
 #include "kittables.h"
 #include "kitworkbook.h"
 #include "listitems.h"
+#include "records.h"
 #include "tempwidget.h"
-#include "transaction.h"
 #include "widgets/messages.h"
-#include "widgets/tezmsgcontrl.h"
 #include "widgets/tezpropertydlg.h"
 #include "widgets/tezpropertypanel.h"
 
 #include <QAction>
 #include <QFileDialog>
-
-#include <optional>
 
 namespace {
 
@@ -32,34 +27,7 @@ TezTableModel *allKitsModel()
 
 TezTableModel *pluginModel(const QString &tag)
 {
-    return TezTableDataMgr::getInstance()->createModel(
-        Common::createViewName(kitDefinition, sqlEquals("TAG_NAME", tag)));
-}
-
-/// Shows a row of the kit table in the record dialog. Nothing when the user cancels.
-std::optional<Entry> askForKit(QWidget *parent, const QString &title, TezTableModel *model, int row,
-                               bool saveOnAccept)
-{
-    TezPropertyDlg dialog(saveOnAccept, parent);
-    dialog.setWindowTitle(title);
-    dialog.panel()->setDisplayRow(model, row);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-
-    const QStringList values = model->unwrapData(dialog.panel()->getPropertyData());
-    const ColMgrDataList &columns = model->getHeadCols();
-    return Entry{columns.valueIn(values, "TAG_NAME"), columns.valueIn(values, "DESCRIPTION")};
-}
-
-/// Lets the user edit and store a row of the kit table. Nothing unless it is stored.
-std::optional<Entry> editKit(TezWidget *page, const QString &title, TezTableModel *model, int row)
-{
-    std::optional<Entry> kit;
-    const bool stored = inTransaction(page, [&] {
-        kit = askForKit(page, title, model, row, true);
-        return kit.has_value();
-    });
-    return stored ? kit : std::nullopt;
+    return createRecordModel(kitDefinition, tag);
 }
 
 } // namespace
@@ -70,8 +38,9 @@ void TempPluginWidget::onAddPlugin()
     if (!model)
         return;
 
-    if (const std::optional<Entry> kit = editKit(this, tr("添加套件"), model, model->rowCount())) {
-        addListItem(m_kitList, kit->description, kit->tag);
+    if (const std::optional<Entry> kit =
+            editRecord(this, tr("添加套件"), model, model->rowCount())) {
+        addListItem(m_kitList, *kit);
         finishKitOperation(tr("添加成功!"));
     }
 }
@@ -88,9 +57,8 @@ void TempPluginWidget::onModifyPlugin()
         return onMsg(tr("模板有错,请重新打开软件"));
 
     settlePointMapEdits();
-    if (const std::optional<Entry> kit = editKit(this, tr("修改套件"), model, 0)) {
-        item->setText(kit->description);
-        item->setData(TagRole, kit->tag);
+    if (const std::optional<Entry> kit = editRecord(this, tr("修改套件"), model, 0)) {
+        setEntry(item, *kit);
         finishKitOperation(tr("修改成功!"));
     }
 }
@@ -105,8 +73,9 @@ void TempPluginWidget::onCopyPlugin()
         return;
 
     settlePointMapEdits();
-    const std::optional<Entry> copy =
-        askForKit(this, tr("复制套件"), model, model->rowCount(), false);
+    TezPropertyDlg dialog(false, this);
+    dialog.panel()->setDisplayRow(model, model->rowCount());
+    const std::optional<Entry> copy = askForRecord(dialog, tr("复制套件"));
     if (!copy)
         return;
     bool taken = false;
@@ -115,13 +84,9 @@ void TempPluginWidget::onCopyPlugin()
     if (taken)
         return onMsg(tr("标签名已存在,请修改"));
 
-    const bool copied = inTransaction(this, [&] {
-        return TezTableDataMgr::getInstance()->callProcedure(
-            "copyPlugin", {sourceTag, copy->tag, copy->description});
-    });
-    if (!copied)
+    if (!copyRecord(this, "copyPlugin", sourceTag, *copy))
         return onMsg(tr("复制失败!"));
-    addListItem(m_kitList, copy->description, copy->tag);
+    addListItem(m_kitList, *copy);
     finishKitOperation(tr("复制成功!"));
 }
 
@@ -132,22 +97,12 @@ void TempPluginWidget::onRemovePlugin()
     TezTableModel *model = allKitsModel();
     if (!model)
         return;
-    const QList<QListWidgetItem *> items = m_kitList->selectedItems();
-    if (items.isEmpty())
+    if (m_kitList->selectedItems().isEmpty())
         return onMsg(tr("请选中套件"));
 
     settlePointMapEdits();
-    const TransactionResult removed = inTransaction(this, [&] {
-        return std::all_of(items.begin(), items.end(), [model](const QListWidgetItem *item) {
-            return model->removeTableRows(TezTableModel::Match{{"TAG_NAME", tagOf(item)}});
-        });
-    });
-    if (removed.workFailed)
-        onMsg(tr("删除套件失败!"));
-    if (!removed)
-        return;
-    removeListItems(m_kitList, items);
-    finishKitOperation(tr("删除套件成功!"));
+    if (removeSelectedRecords(this, model, m_kitList, tr("删除套件失败!")))
+        finishKitOperation(tr("删除套件成功!"));
 }
 
 void TempPluginWidget::onExportPlugin()
@@ -166,7 +121,7 @@ void TempPluginWidget::onExportPlugin()
     if (const QString error = exportPluginFile(kit.tag, path); !error.isEmpty())
         return onMsg(exportFailedText(kit.description, error));
     onMsg(exportDoneText(path));
-    TezMsgContrl::getInstance()->showMsg(exportDoneText(path), this);
+    showNotice(exportDoneText(path));
 }
 
 void TempPluginWidget::onImportPlugin()
@@ -187,20 +142,17 @@ void TempPluginWidget::onImportPluginFromTitle()
 void TempPluginWidget::finishKitOperation(const QString &notice)
 {
     clearKitPage();
-    TezMsgContrl::getInstance()->showMsg(notice, this);
+    showNotice(notice);
 }
 
 void TempPluginWidget::importKits(const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        if (const QString error = importPluginFile(path); !error.isEmpty()) {
-            onMsg(importFailedText(path, error));
-            onRefreshplugin();
-            return;
-        }
+    if (const QString failure = importEach(paths, importPluginFile); !failure.isEmpty()) {
+        onMsg(failure);
+        return onRefreshplugin();
     }
     onRefreshplugin();
     m_fesTempPage->onRefresh();
     m_tempPage->onRefresh();
-    TezMsgContrl::getInstance()->showMsg(tr("导入成功"), this);
+    showNotice(tr("导入成功"));
 }

@@ -1,6 +1,7 @@
 #include "temppluginwidget.h"
 
 #include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
 #include "kittables.h"
 #include "listitems.h"
 #include "myplugintreemodel.h"
@@ -58,13 +59,13 @@ void TempPluginWidget::onAddTempToPlugin()
 
     const bool added = inTransaction(this, [&] {
         return std::all_of(items.begin(), items.end(), [&](const QListWidgetItem *item) {
-            return addMapRow(model, mapKey(currentKit().tag, tagOf(item)));
+            return model->addRow(model->createRow(mapKey(currentKit().tag, tagOf(item))), false);
         });
     });
     if (!added)
         return onMsg(tr("添加后台模板到套件不成功!"));
     for (const QListWidgetItem *item : items)
-        m_kitTreeModel->appendEntry({tagOf(item), item->text()}, {});
+        m_kitTreeModel->appendEntry(entryOf(item), {});
 }
 
 void TempPluginWidget::onAddFesTempToPlugin(const QModelIndex &indexPos)
@@ -78,7 +79,7 @@ void TempPluginWidget::onAddFesTempToPlugin(const QModelIndex &indexPos)
         return onMsg(items.isEmpty() ? tr("添加失败") : tr("只能选择一个前置模板"));
 
     const QString kitTag = currentKit().tag;
-    const Entry fesTemplate{tagOf(items.first()), items.first()->text()};
+    const Entry fesTemplate = entryOf(items.first());
     if (const QString refusal = checkFesTemplateFits(kitTag, fesTemplate.tag); !refusal.isEmpty())
         return onMsg(refusal);
     TezTableModel *model = fesMapModel();
@@ -86,7 +87,7 @@ void TempPluginWidget::onAddFesTempToPlugin(const QModelIndex &indexPos)
         return;
 
     const TezTableModel::Match key = mapKey(kitTag, tagOf(target), fesTemplate.tag);
-    if (!inTransaction(this, [&] { return addMapRow(model, key); }))
+    if (!inTransaction(this, [&] { return model->addRow(model->createRow(key), false); }))
         return onMsg(tr("添加失败"));
     m_kitTreeModel->appendEntry(fesTemplate, target);
     m_kitTree->expand(target);

@@ -7,7 +7,6 @@
 #include "relationrules.h"
 #include "relationstatements.h"
 #include "transaction.h"
-#include "widgets/tezmsgcontrl.h"
 
 #include <QListWidget>
 #include <QTreeView>
@@ -22,7 +21,7 @@ void TempPluginWidget::onCheckPlugin()
     settlePointMapEdits();
     const QString finding = checkKit(currentKit(), m_kitTreeModel->members());
     if (finding.isEmpty())
-        TezMsgContrl::getInstance()->showMsg(tr("检测通过"), this);
+        showNotice(tr("检测通过"));
     else
         onMsg(finding);
 }
@@ -71,10 +70,8 @@ void TempPluginWidget::relateMembers(const QString &procedure, const QStringList
         allRelated &= autoRelation(currentKit().tag, member);
 
     onTabPointTypeChange();
-    if (allRelated) {
-        TezMsgContrl::getInstance()->showMsg(
-            tr("关联成功!多分量测点和控制点,请手动填写多余分量或者控制关联信息"), this);
-    }
+    if (allRelated)
+        showNotice(tr("关联成功!多分量测点和控制点,请手动填写多余分量或者控制关联信息"));
 }
 
 bool TempPluginWidget::autoRelation(const QString &kitTag, const KitMember &member)

@@ -1,10 +1,16 @@
 #include "widgets/tezwidget.h"
 
 #include "widgets/messages.h"
+#include "widgets/tezmsgcontrl.h"
 
 TezWidget::TezWidget(QWidget *parent)
     : QWidget(parent)
 {}
+
+void TezWidget::showNotice(const QString &text)
+{
+    TezMsgContrl::getInstance()->showMsg(text, this);
+}
 
 void TezWidget::onMsg(const QString &text)
 {
