@@ -36,7 +36,12 @@ bool runStep(Connection &connection, const QString &statement, const QStringList
 
 SqliteEngine::SqliteEngine(const QString &file)
     : m_file(file)
-{}
+{
+    // Making one device touches hundreds of index pages, which its statement journals. Beyond 64 KB
+    // the journal would go to a file, page by page. SQLite takes this only before its first use.
+    static constexpr int journalBytesInMemory = 8 << 20;
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, journalBytesInMemory);
+}
 
 QString SqliteEngine::description() const
 {
