@@ -1,6 +1,5 @@
 #include "instancecheck.h"
 
-#include "data/sqltext.h"
 #include "data/tezcheckrole.h"
 #include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
@@ -26,8 +25,7 @@ QString fesDeviceExistsText(const QString &tag)
 bool isTaken(const QString &table, const QString &tag)
 {
     bool exists = false;
-    TezDbDesign().isExist(sql("SELECT 1 FROM %1 WHERE TAG_NAME = '%2'", Identifier{table}, tag),
-                          exists);
+    TezDbDesign().isExistTag(table, tag, exists);
     return exists;
 }
 

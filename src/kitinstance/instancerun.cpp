@@ -183,8 +183,7 @@ bool InstanceRun::addOrDescribe(TezTableModel *model, const QVector<Record> &rec
     for (Record record : records) {
         const QString tag = record["TAG_NAME"];
         bool exists = false;
-        if (!TezDbDesign().isExist(sql("SELECT 1 FROM %1 WHERE TAG_NAME = '%2'", table, tag),
-                                   exists))
+        if (!TezDbDesign().isExistTag(table.name, tag, exists))
             return false;
 
         if (exists) {

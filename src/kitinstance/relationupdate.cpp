@@ -1,6 +1,5 @@
 #include "relationupdate.h"
 
-#include "data/sqltext.h"
 #include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "transaction.h"
@@ -33,8 +32,7 @@ QString checkExistence(const InstanceRow &row)
     };
     for (const auto &[table, tag, failedText, missingText] : lookups) {
         bool exists = false;
-        if (!TezDbDesign().isExist(
-                sql("SELECT 1 FROM %1 WHERE TAG_NAME = '%2'", Identifier{table}, tag), exists))
+        if (!TezDbDesign().isExistTag(table, tag, exists))
             return failedText;
         if (!exists)
             return missingText.arg(Common::getAfterLastDot(tag));

@@ -77,6 +77,11 @@ bool TezDbDesign::isExist(const QString &statement, bool &exists) const
     return read;
 }
 
+bool TezDbDesign::isExistTag(const QString &table, const QString &tag, bool &exists) const
+{
+    return isExist(sql("SELECT 1 FROM %1 WHERE TAG_NAME = '%2'", Identifier{table}, tag), exists);
+}
+
 bool TezDbDesign::getMax(const QString &statement, int &max, bool &isNull) const
 {
     QStringList values;
@@ -147,7 +152,7 @@ bool TezDbDesign::getChannelInfo(const QString &channelTag, QString &locationId,
 bool TezDbDesign::isExistDevTemp(const QString &templateTag) const
 {
     bool exists = false;
-    isExist(sql("SELECT 1 FROM dev_temp_def WHERE TAG_NAME = '%1'", templateTag), exists);
+    isExistTag("dev_temp_def", templateTag, exists);
     return exists;
 }
 

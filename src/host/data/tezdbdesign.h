@@ -21,6 +21,8 @@ public:
                               QStringList &third) const;
 
     bool isExist(const QString &statement, bool &exists) const;
+    /// Whether a row of \a table has that TAG_NAME.
+    bool isExistTag(const QString &table, const QString &tag, bool &exists) const;
     /// The first value of the result; 0 and \a isNull when there is none.
     bool getMax(const QString &statement, int &max, bool &isNull) const;
 
