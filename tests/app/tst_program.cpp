@@ -1,3 +1,4 @@
+#include "files.h"
 #include "project.h"
 #include "testproject.h"
 
@@ -52,20 +53,6 @@ public:
 private:
     QByteArray m_output;
 };
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 /// A home and a database that the program has not seen yet.
 class NewProject : public TestProject

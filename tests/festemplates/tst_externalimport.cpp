@@ -1,5 +1,6 @@
 #include "data/teztablemodel.h"
 #include "fespagefixture.h"
+#include "files.h"
 #include "tezfestempdlg.h"
 #include "widgets/tezpropertydlg.h"
 
@@ -16,12 +17,6 @@ QString newTemplates(const QString &columns = "TAG_NAME")
 {
     return Db::value("SELECT " + columns
                      + " FROM fes_dev_temp_def WHERE TAG_NAME NOT IN ('T', 'U') ORDER BY 1");
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString written(const QString &path, const QByteArray &content)

@@ -1,3 +1,4 @@
+#include "files.h"
 #include "kitdialog.h"
 #include "spreadsheets.h"
 #include "testproject.h"
@@ -56,18 +57,6 @@ void pick(QTableWidget *table, int column, int entry)
 QString channelOf(const KitDialog &kits)
 {
     return kits.rows().first().section('|', Dialog::ChannelName, Dialog::ChannelDescription);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "files.h"
 #include "spreadsheets.h"
 #include "xlsxdocument.h"
 
@@ -28,12 +29,6 @@ void addColumnSheet(Document &document, const QString &name, const QVariantList 
     QVERIFY(document.addSheet(name));
     for (int index = 0; index < values.size(); ++index)
         QVERIFY(document.write(index + 1, 1, values[index]));
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

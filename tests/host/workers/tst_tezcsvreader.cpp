@@ -1,5 +1,6 @@
 #include "common.h"
 #include "data/teztabledatamgr.h"
+#include "files.h"
 #include "testproject.h"
 #include "workbook/tezmodelexcelfun.h"
 #include "workers/tezcsvreader.h"
@@ -29,13 +30,6 @@ QString textOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? codecOf(path)->toUnicode(file.readAll()) : QString();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 /// Replaces what matches \a pattern.
