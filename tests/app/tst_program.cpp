@@ -77,6 +77,9 @@ public:
         return isMariaDb() ? local + QStringList{"--database", databaseUrl()} : local;
     }
 
+    /// Its name on the server.
+    QString database() const { return m_database; }
+
     /// Whether the engine has put anything of the database on disk.
     bool hasBegunDatabase() const
     {
@@ -192,6 +195,9 @@ private slots:
         }
 
         VERIFY_REFUSAL(program, init("mariadb://root@127.0.0.1:1/project"), "127.0.0.1");
+        program.setVariable("MYSQL_UNIX_PORT", qEnvironmentVariable("PLANTFORGE_MARIADB_SOCKET"));
+        VERIFY_REFUSAL(program, init("mariadb://root@localhost:1/" + project.database()),
+                       "127.0.0.1");
         VERIFY_REFUSAL(program, init("mariadb://root:" + password + "@localhost/project"),
                        "PLANTFORGE_DB_PASSWORD");
         QVERIFY(!program.output().contains(password));
@@ -214,6 +220,30 @@ private slots:
         const QByteArray log = contentOf(project.home() + "/log/plantforge.log");
         QVERIFY(log.contains("Access denied"));
         QVERIFY(!(program.output() + log).contains(password));
+    }
+
+    void needsNoRightsBeyondItsOwnDatabase()
+    {
+        if (!TestProject::isMariaDb())
+            return;
+        const NewProject project;
+        const QString name = project.database();
+        const QString account = name + "@localhost";
+        TestProject::administer("CREATE USER " + account + " IDENTIFIED BY '" + password + "'");
+        TestProject::administer("GRANT ALL ON " + name + ".* TO " + account);
+        TestProject::administer("REVOKE CREATE ROUTINE ON " + name + ".* FROM " + account);
+        Program program;
+        program.setVariable("PLANTFORGE_DB_PASSWORD", password);
+        const QStringList init = project.arguments().replaceInStrings("//root@", "//" + name + '@')
+                                 << "--init";
+
+        VERIFY_REFUSAL(program, init, "denied");
+        QVERIFY(!project.hasBegunDatabase());
+
+        TestProject::administer("GRANT ALL ON " + name + ".* TO " + account);
+        QCOMPARE(program.run(init), 0);
+        project.open();
+        QCOMPARE(Db::count("analog"), 14);
     }
 
     void saysHowToGoOnWithoutADisplay()

@@ -82,7 +82,10 @@ bool fill(const Engine &engine, bool withSample, bool startOver)
     if (const QString error = readTables(tables); !error.isEmpty())
         return Connection::current().reportError(error);
 
+    // The functions come first: a server that refuses them is then left without any table.
     QStringList schema;
+    if (!appendScripts(engine, {engine.ownScript()}, schema))
+        return false;
     for (const auto &table : std::as_const(tables)) {
         if (startOver && table == tables.first())
             continue;
@@ -92,7 +95,7 @@ bool fill(const Engine &engine, bool withSample, bool startOver)
     }
 
     QStringList rows;
-    if (!appendScripts(engine, {engine.ownScript(), "triggers.sql", "procedures.sql"}, schema)
+    if (!appendScripts(engine, {"triggers.sql", "procedures.sql"}, schema)
         || !appendScripts(engine, {"lookups.sql"}, rows)
         || (withSample && !appendScripts(engine, {"sample.sql"}, rows)))
         return false;

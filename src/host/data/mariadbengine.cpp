@@ -29,6 +29,16 @@ QString socketOf(const QUrl &url)
     return QUrlQuery(url).queryItemValue("socket", QUrl::FullyDecoded);
 }
 
+/// The client library takes "localhost" to mean a socket, and then ignores the port: the far end
+/// of a tunnel would be mistaken for this machine's own server.
+QString hostOf(const QUrl &url)
+{
+    if (!socketOf(url).isEmpty())
+        return "localhost";
+    const bool isLocal = url.host().isEmpty() || url.host() == "localhost";
+    return isLocal && url.port() >= 0 ? "127.0.0.1" : url.host();
+}
+
 } // namespace
 
 std::shared_ptr<const Engine> MariaDbEngine::fromUrl(const QString &text, QString &error)
@@ -71,11 +81,10 @@ QString MariaDbEngine::open(QSqlDatabase &database) const
 {
     QStringList options{"CLIENT_FOUND_ROWS=1", "MYSQL_OPT_CONNECT_TIMEOUT=5",
                         "MYSQL_OPT_READ_TIMEOUT=120", "MYSQL_OPT_WRITE_TIMEOUT=30"};
-    const QString socket = socketOf(m_url);
-    if (!socket.isEmpty())
+    if (const QString socket = socketOf(m_url); !socket.isEmpty())
         options.append("UNIX_SOCKET=" + socket);
     database.setConnectOptions(options.join(';'));
-    database.setHostName(socket.isEmpty() ? m_url.host() : "localhost");
+    database.setHostName(hostOf(m_url));
     database.setPort(m_url.port());
     database.setDatabaseName(m_url.path().mid(1));
     if (!database.open(m_url.userName(), qEnvironmentVariable("PLANTFORGE_DB_PASSWORD")))
