@@ -260,9 +260,11 @@ bool Connection::runInSavepoint(const std::function<bool()> &work)
         return false;
 
     const int undoCount = m_undo.size();
+    const int outerUndoCount = std::exchange(m_outerUndoCount, undoCount);
     ++m_savepoints;
     const bool done = work();
     --m_savepoints;
+    m_outerUndoCount = outerUndoCount;
     if (m_transactionLost)
         return done;
 
@@ -277,7 +279,9 @@ bool Connection::runInSavepoint(const std::function<bool()> &work)
 
 void Connection::onRollback(QObject *context, const std::function<void()> &undo)
 {
-    if (m_inTransaction)
+    const auto isOfContext = [context](const Undo &each) { return each.context == context; };
+    if (m_inTransaction
+        && std::none_of(m_undo.cbegin() + m_outerUndoCount, m_undo.cend(), isOfContext))
         m_undo.append({context, undo});
 }
 

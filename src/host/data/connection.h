@@ -46,6 +46,7 @@ public:
     bool commit();
     bool atomically(const std::function<bool()> &work);
     /// Calls \a undo, if \a context still lives, when what is written from now on is rolled back.
+    /// It must restore the whole context: within one savepoint, only a context's first is kept.
     void onRollback(QObject *context, const std::function<void()> &undo);
 
     void beginBatch();
@@ -83,6 +84,8 @@ private:
     bool m_transactionLost = false;
     int m_savepoints = 0;
     QVector<Undo> m_undo;
+    /// How many of them are older than the innermost savepoint.
+    int m_outerUndoCount = 0;
 
     int m_batchDepth = 0;
     QHash<QString, QSqlQuery> m_prepared;

@@ -62,7 +62,7 @@ bool update(const TableDefinition &definition, const QMap<QString, QString> &key
     if (!connection.execute(statement, values, &matchedRows))
         return false;
     return matchedRows > 0
-           || connection.refuse(Tr::tr("记录 %1 已不存在").arg(key.values().join(", ")));
+           || connection.reportError(Tr::tr("记录 %1 已不存在").arg(key.values().join(", ")));
 }
 
 bool remove(const TableDefinition &definition, const QMap<QString, QString> &match)

@@ -105,6 +105,11 @@ bool TezTableDataMgr::addBathRow(const QString &table, const QStringList &column
                               SqlFragment{columns.join(',')}, SqlFragment{rows.join(',')}));
 }
 
+void TezTableDataMgr::reportError(const QString &text)
+{
+    Connection::current().reportError(text);
+}
+
 QString TezTableDataMgr::lastError() const
 {
     return Connection::current().lastError();

@@ -52,11 +52,14 @@ public:
     /// Inserts rows given as SQL value lists, such as "('a','1')". No rows succeed.
     bool addBathRow(const QString &table, const QStringList &columns, const QStringList &rows);
 
+    /// Logs and signals a failure that the caller has found in the data, like a database error.
+    void reportError(const QString &text);
     /// Why this thread's latest failed call failed, in words for the user.
     QString lastError() const;
 
 signals:
-    /// Emitted, on the thread that met it, for every error that the database reports.
+    /// Emitted, on the thread that met it, for every error that the database reports and every
+    /// row that a write refuses.
     void databaseError(const QString &text);
 
 private:

@@ -231,7 +231,7 @@ bool TezTableModel::addRows(const QList<QStringList> &rows, bool show)
     const auto add = [&](const QStringList &values) {
         const QString finding = TezCheckRole::checkTBLAppendRow(this, values);
         if (!finding.isEmpty())
-            return Connection::current().refuse(finding);
+            return Connection::current().reportError(finding);
         added.append(RowWriter::normalized(*m_definition, unwrapData(values)));
         return RowWriter::insert(*m_definition, added.last());
     };
@@ -250,7 +250,7 @@ bool TezTableModel::modifyRow(int row, const QStringList &values, bool)
         return Connection::current().refuse(tr("记录已不存在"));
     const QString finding = TezCheckRole::checkTBLModifyRow(this, m_rows.at(row), values);
     if (!finding.isEmpty())
-        return Connection::current().refuse(finding);
+        return Connection::current().reportError(finding);
 
     const QStringList stored = RowWriter::normalized(*m_definition, unwrapData(values));
     if (!RowWriter::update(*m_definition, keyOf(m_rows.at(row)), stored))

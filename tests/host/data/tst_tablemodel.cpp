@@ -166,6 +166,7 @@ private slots:
 
         // The view does not show the point whose tag is taken.
         TezTableModel *model = view("ANALOG_TEMP_DEFINE.xml", "TAG_NAME = 'FEEDER.IA'");
+        QSignalSpy errors(db(), &TezTableDataMgr::databaseError);
         for (const Values &fault : faults) {
             QVERIFY2(
                 !model->addRows({newPoint(model, "GOOD"), newPoint(model, "BAD", fault)}, true),
@@ -175,6 +176,7 @@ private slots:
         }
         QCOMPARE(column(model, "TAG_NAME"), "IA");
         QCOMPARE(Db::rows(everything), before);
+        QCOMPARE(errors.size(), int(2 * std::size(faults)));
 
         TezTableModel *fesPoints = db()->createModel("FES_DEV_PT_TEMP_DEF.xml");
         QVERIFY(!fesPoints->addRow(
@@ -206,6 +208,27 @@ private slots:
         QVERIFY(model->modifyRow(0, model->getRowData(0), true));
         Db::exec("DELETE FROM analog_temp_define WHERE TAG_NAME = 'FEEDER.IA'");
         QVERIFY(!model->modifyRow(0, model->getRowData(0), true));
+    }
+
+    void aFailedCallTakesBackOnlyItsOwnPatches()
+    {
+        TestProject project;
+        TezTableModel *model = feederAnalogs();
+        const auto rename = [model](int row, const QString &name) {
+            return model->modifyRow(
+                row, with(model, model->getRowData(row), {{"TAG_NAME", "FEEDER." + name}}), true);
+        };
+        const auto firstTwo = [model] { return column(model, "TAG_NAME").section(' ', 0, 1); };
+
+        QCOMPARE(db()->startTransaction(), QString());
+        QVERIFY(rename(0, "A1") && rename(1, "B1"));
+        QVERIFY(!db()->atomically([&] { return rename(0, "A2") && rename(1, "A2"); }));
+        QCOMPARE(firstTwo(), "A1 B1");
+        QVERIFY(db()->atomically([&] { return rename(1, "B2") && model->load(true); }));
+        QCOMPARE(firstTwo(), "A1 B2");
+        db()->resetTransactionExe(false);
+        QVERIFY(!db()->commit());
+        QCOMPARE(firstTwo(), "IA IB");
     }
 
     void createModelReadsViewsAfresh()
