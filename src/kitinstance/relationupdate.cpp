@@ -146,8 +146,37 @@ void RelationUpdate::fillRelations(const RelationInfo &relation)
             if (!change.numbers.isEmpty())
                 changes.append(change);
         }
-        store(relation, group.rtuTag, changes);
+        if (!changes.isEmpty())
+            store(relation, group.rtuTag, withoutOtherRtus(relation, group.rtuTag, changes));
     });
+}
+
+/// A point has one RTU for all its numbers. With another, an output that it keeps would drive
+/// whatever has that number there.
+QVector<RelationChange> RelationUpdate::withoutOtherRtus(const RelationInfo &relation,
+                                                         const QString &rtuTag,
+                                                         const QVector<RelationChange> &changes)
+{
+    QStringList tags;
+    for (const RelationChange &change : changes)
+        tags.append(change.pointTag);
+    QStringList refused;
+    if (!readPointsOnOtherRtus(relation.group, tags, rtuTag, refused)) {
+        m_failed = true;
+        return {};
+    }
+
+    QVector<RelationChange> allowed;
+    for (const RelationChange &change : changes) {
+        if (!refused.contains(change.pointTag))
+            allowed.append(change);
+    }
+    if (!refused.isEmpty()) {
+        m_failed = true;
+        TezTableDataMgr::getInstance()->reportError(
+            tr("测点 %1 仍关联着其他RTU的前置点, 不能关联到 %2").arg(refused.join(", "), rtuTag));
+    }
+    return allowed;
 }
 
 /// All points at once or, if that fails, one by one, so that a bad row costs only itself.

@@ -10,7 +10,8 @@
 /// Brings the point relations of existing device groups into line with their kits.
 ///
 /// Control outputs are filled but never cleared. Of a digital point only components 1 and 2 are
-/// filled, the second only together with the first.
+/// filled, the second only together with the first. A point that keeps a relation on another RTU is
+/// not filled, and fails the update.
 class RelationUpdate
 {
     Q_DECLARE_TR_FUNCTIONS(RelationUpdate)
@@ -33,6 +34,8 @@ private:
 
     bool resetChangedRelations();
     void fillRelations(const RelationInfo &relation);
+    QVector<RelationChange> withoutOtherRtus(const RelationInfo &relation, const QString &rtuTag,
+                                             const QVector<RelationChange> &changes);
     void store(const RelationInfo &relation, const QString &rtuTag,
                const QVector<RelationChange> &changes);
     void forEachGroup(const RelationInfo &relation, const std::function<void(const Group &)> &work);

@@ -57,6 +57,7 @@ private slots:
     void followsTheKit_data();
     void followsTheKit();
     void keepsCountingHigherComponents();
+    void neverTakesAKeptNumberToAnotherRtu();
     void refusesBeforeAnythingIsWritten_data();
     void refusesBeforeAnythingIsWritten();
     void goesOnPastAFailedRow();
@@ -163,6 +164,30 @@ void tst_RelationUpdate::keepsCountingHigherComponents()
     QCOMPARE(
         Db::value("SELECT VALUE_NUM FROM digital WHERE DEVICE = 'STA.F1_FEEDER' ORDER BY SEQ_NO"),
         "3;2;3;3");
+}
+
+void tst_RelationUpdate::neverTakesAKeptNumberToAnotherRtu()
+{
+    TestProject project;
+    const QString rtu = "STA.POWER.CH1.RTU2";
+    Db::exec(sql("INSERT INTO fes_rtu_para (TAG_NAME) VALUES ('%1')", rtu));
+    Db::exec(sql("INSERT INTO fes_dev_info (TAG_NAME, RTU_TAG, DEV_TP_NAME) "
+                 "VALUES ('%1.A', '%1', 'FEEDER_RELAY'), ('%1.B', '%1', 'FEEDER_RELAY')",
+                 rtu));
+    // IA keeps nothing, CB its outputs and ZONE its input.
+    Db::exec("UPDATE analog_map_to_fes SET DOT_NO = -1 WHERE POINT_TP_NAME = 'FEEDER.IA'");
+    Db::exec("UPDATE digital_map_to_fes SET DOT_NO1 = -1, DOT_NO2 = -1 "
+             "WHERE POINT_TP_NAME = 'FEEDER.CB'");
+    Db::exec("UPDATE mix_control SET OFFSET_NO = -1");
+    const QStringList before = wiringOf("F2");
+    KitDialog kits;
+    kits.addRows({"FEEDER_KIT|F2||A||CH1||RTU2|"});
+
+    QCOMPARE(kits.click("更新设备点关联"), "更新失败");
+
+    QCOMPARE(without(before, wiringOf("F2")), QStringList());
+    QCOMPARE(wiring("STA.F2_FEEDER", rtu + ".A").filter(QRegExp("[^?]$")).join(';'),
+             "IA DOT_NO IA");
 }
 
 void tst_RelationUpdate::refusesBeforeAnythingIsWritten_data()

@@ -134,6 +134,26 @@ bool readBackPoints(const RelationInfo &relation, const QString &tagPrefix,
     return read;
 }
 
+bool readPointsOnOtherRtus(Common::TezGroup group, const QStringList &pointTags,
+                           const QString &rtuTag, QStringList &found)
+{
+    QStringList isRelated;
+    for (const RelationInfo &relation : relations()) {
+        if (relation.group != group)
+            continue;
+        const QString anyNumber = relation.numberColumns.join(sql(" <> %1 OR ", unrelated));
+        isRelated.append(
+            sql("EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = concat('%3', p.TAG_NAME) AND (%4 <> %5))",
+                Identifier{relation.table}, Identifier{relation.keyColumn}, relation.keyPrefix,
+                SqlFragment{anyNumber}, unrelated));
+    }
+    return TezDbDesign().getOneColumnResult(
+        sql("SELECT TAG_NAME FROM %1 p WHERE TAG_NAME IN (%2) AND RTU_TAG NOT IN ('', '%3') AND (%4)",
+            Identifier{groupInfo(group).pointTable}, pointTags, rtuTag,
+            SqlFragment{isRelated.join(" OR ")}),
+        found);
+}
+
 QStringList relatingStatements(const RelationInfo &relation, const QString &rtuTag,
                                const QVector<RelationChange> &changes, CountChange countChange)
 {

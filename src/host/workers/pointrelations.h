@@ -59,6 +59,11 @@ struct BackPoint
 bool readBackPoints(const RelationInfo &relation, const QString &tagPrefix,
                     QVector<BackPoint> &points);
 
+/// Those of \a pointTags that have a related number, input or output, on another RTU than \a
+/// rtuTag.
+bool readPointsOnOtherRtus(Common::TezGroup group, const QStringList &pointTags,
+                           const QString &rtuTag, QStringList &found);
+
 /// New relations of a back-end point. What it does not name stays as it is.
 struct RelationChange
 {
