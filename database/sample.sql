@@ -19,9 +19,9 @@ INSERT INTO analog_temp_define (DEV_TP_NAME, TAG_NAME, DESCRIPTION, SEQ_NO, POIN
     ('FEEDER', 'FEEDER.IB', 'B相电流', 2, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 5),
     ('FEEDER', 'FEEDER.IC', 'C相电流', 3, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 5),
     ('FEEDER', 'FEEDER.UAB', 'AB线电压', 4, 1, 2, 4, 1, 0, 1, 2, 10.7, 9.3, 11.5, 8.5, 3),
-    ('FEEDER', 'FEEDER.P', '有功功率', 5, 1, 3, 18, 1, 0, 0, 1, 0, 0, 0, 0, 5),
-    ('FEEDER', 'FEEDER.Q', '无功功率', 6, 1, 4, 19, 1, 0, 0, 1, 0, 0, 0, 0, 5),
-    ('FEEDER', 'FEEDER.LOAD_LIMIT', '负荷限值', 7, 1, 3, 18, 0, 1, 0, 1, 0, 0, 0, 0, 5),
+    ('FEEDER', 'FEEDER.P', '有功功率', 5, 1, 3, 19, 1, 0, 0, 1, 0, 0, 0, 0, 5),
+    ('FEEDER', 'FEEDER.Q', '无功功率', 6, 1, 4, 20, 1, 0, 0, 1, 0, 0, 0, 0, 5),
+    ('FEEDER', 'FEEDER.LOAD_LIMIT', '负荷限值', 7, 1, 3, 19, 0, 1, 0, 1, 0, 0, 0, 0, 5),
     ('TRANSFORMER', 'TRANSFORMER.IH', '高压侧电流', 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 5),
     ('TRANSFORMER', 'TRANSFORMER.OIL_TEMP', '油温', 2, 2, 8, 8, 1, 0, 1, 1, 85, -20, 0, 0, 2),
     ('TRANSFORMER', 'TRANSFORMER.FAN_TEMP', '风机启动温度', 3, 2, 8, 8, 0, 1, 0, 1, 0, 0, 0, 0, 5);

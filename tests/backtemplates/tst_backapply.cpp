@@ -106,7 +106,7 @@ private slots:
 
         const QString point = "FEEDER.LOAD_LIMIT";
         QCOMPARE(Db::count("analog_temp_define WHERE UNIT_ID = 1 AND RANGE_UP = 500"), 1);
-        QCOMPARE(onDevices("analog", "DESCRIPTION, UNIT_ID", point), "限值 '%3':1|18;负荷限值|18");
+        QCOMPARE(onDevices("analog", "DESCRIPTION, UNIT_ID", point), "限值 '%3':1|19;负荷限值|19");
         QCOMPARE(onDevices("analog_control", "RANGE_UP", point), "500;65536");
         QCOMPARE(onDevices("analog_map_to_fes", "RANGE_UP", point), "500;65536");
         QCOMPARE(onDevices("analog_limit_info", "LIMIT_UP1", point), "400");
