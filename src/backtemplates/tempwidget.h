@@ -116,8 +116,8 @@ private:
 
     // tempwidget_devices.cpp
     std::optional<QStringList> chooseDevices(const QVector<PointTemp> &points,
-                                             const QString &title = {});
-    std::optional<QStringList> chooseDevicesForSelection();
+                                             const QString &title);
+    std::optional<QStringList> chooseDevicesForSelection(const QString &title);
 
     QListWidget *m_tempList = nullptr;
     QListWidget *m_pluginTempList = nullptr;

@@ -71,7 +71,7 @@ void TempWidget::onApplyModifyToInst()
 
 void TempWidget::onApplyAddToInst()
 {
-    const std::optional<QStringList> devices = chooseDevicesForSelection();
+    const std::optional<QStringList> devices = chooseDevicesForSelection(tr("选中要添加的设备"));
     if (!devices || devices->isEmpty())
         return;
 
@@ -83,7 +83,7 @@ void TempWidget::onApplyAddToInst()
 
 void TempWidget::onApplyRemoveToInst()
 {
-    const std::optional<QStringList> devices = chooseDevicesForSelection();
+    const std::optional<QStringList> devices = chooseDevicesForSelection(tr("选中要删除的设备"));
     if (!devices)
         return;
 
@@ -155,11 +155,11 @@ std::optional<QStringList> TempWidget::chooseDevices(const QVector<PointTemp> &p
     return TezDevListDlg(tag, this).choose(title);
 }
 
-std::optional<QStringList> TempWidget::chooseDevicesForSelection()
+std::optional<QStringList> TempWidget::chooseDevicesForSelection(const QString &title)
 {
     const QVector<PointTemp> points = selectedPoints();
     if (!points.isEmpty())
-        return chooseDevices(points);
+        return chooseDevices(points, title);
     onMsg(tr("未选中模板点"));
     return {};
 }

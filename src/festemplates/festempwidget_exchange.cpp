@@ -76,6 +76,7 @@ void FesTempWidget::onReadTempFromHlv4200()
         return onMsg(error);
 
     TezFesTempDlg chooser(models.folder, models.names);
+    chooser.setWindowTitle(tr("选中要导入的设备型号"));
     if (chooser.exec() != QDialog::Accepted)
         return;
     const QString error = ExternalImport::importDeviceModels(chooser.chosenModels());
