@@ -132,7 +132,7 @@ int FesTempWidget::currentCode() const
 }
 
 /// The table can lag behind the list and the tabs: a refresh leaves its rows and no current
-/// template, and the focus then makes the first template current without selecting it.
+/// template, and Ctrl+Down makes a template current without selecting it.
 bool FesTempWidget::showsCurrentTemplate() const
 {
     return m_shownTemplate == currentTag(m_tempList) && m_shownCode == currentCode();

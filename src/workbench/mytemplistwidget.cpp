@@ -4,7 +4,7 @@
 #include "listitems.h"
 
 TemplateListWidget::TemplateListWidget(const QString &dragFormat, QWidget *parent)
-    : QListWidget(parent)
+    : RecordListWidget(parent)
     , m_dragFormat(dragFormat)
 {}
 

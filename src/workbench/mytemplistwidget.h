@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QListWidget>
+#include "recordlistwidget.h"
 
 /// A list of templates that can be dragged into the kit tree and takes the tree's rows back.
-class TemplateListWidget : public QListWidget
+class TemplateListWidget : public RecordListWidget
 {
     Q_OBJECT
 

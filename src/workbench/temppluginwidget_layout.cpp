@@ -19,14 +19,6 @@
 
 namespace {
 
-/// A list in which gaining the focus does not make the first row current: a drop would then go into
-/// a kit that the user never chose.
-class KitList : public QListWidget
-{
-protected:
-    void focusInEvent(QFocusEvent *) override { viewport()->update(); }
-};
-
 template<typename Widget>
 Widget *named(const QString &name, Widget *widget)
 {
@@ -115,7 +107,7 @@ QBoxLayout *TempPluginWidget::createModePanel()
 
 QWidget *TempPluginWidget::createPluginListPage()
 {
-    m_kitList = named("kitList", new KitList);
+    m_kitList = named("kitList", new RecordListWidget);
     return createListPage(m_kitList, this);
 }
 

@@ -251,7 +251,7 @@ private slots:
         page.show("U");
         page.widget.onRefresh();
         page.showTab(tab);
-        // As the focus does it.
+        // As Ctrl+Down does it.
         page.list.setCurrentItem(findListItem(&page.list, current), QItemSelectionModel::NoUpdate);
         page.select({"U.X"}, "DESCRIPTION");
 

@@ -174,6 +174,18 @@ private slots:
         });
     }
 
+    void theFocusChoosesNoTemplate()
+    {
+        KitProject project;
+        Workbench bench;
+        for (const char *name : {"fesTempList", "tempList"}) {
+            const auto list = bench.child<QListWidget>(name);
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(list, &focusIn);
+            QVERIFY(list->count() > 0 && !list->currentItem());
+        }
+    }
+
     void theDeleteKeyFollowsTheFocus()
     {
         KitProject project;
