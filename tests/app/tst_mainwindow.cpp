@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
 #include "testproject.h"
 #include "testuser.h"
 
@@ -34,12 +35,16 @@ private slots:
         QCOMPARE(user.told(), QStringList{"请选中要生成出口的测点模板"});
     }
 
-    void itsStatusBarShowsDatabaseErrors()
+    void itsStatusBarShowsDatabaseErrorsAndRefusedRows()
     {
         TestProject project(TestProject::Empty);
         MainWindow window;
         TezTableDataMgr::getInstance()->executeOnly("DELETE FROM no_such_table");
         QVERIFY(window.statusBar()->currentMessage().contains("no_such_table"));
+
+        TezTableModel *kits = TezTableDataMgr::getInstance()->createModel("TEMP_PLUGIN.xml");
+        QVERIFY(!kits->addRow({"A.B", "套件"}, false));
+        QVERIFY(window.statusBar()->currentMessage().contains("TAG_NAME"));
     }
 };
 
