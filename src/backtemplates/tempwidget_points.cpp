@@ -173,6 +173,7 @@ void TempWidget::showNewPoint(Common::TezGroup group)
     m_propertyPanel->setPropertyEditable("DEV_TP_NAME", false);
     m_propertyPanel->setPropertyValue("POINT_TYPE", Common::groupToPtType(group));
     m_propertyPanel->setPropertyValue("SEQ_NO", QString::number(*max + 1));
+    m_propertyPanel->focusProperty("TAG_NAME");
 }
 
 void TempWidget::finishAddingPoints(const QString &devTpTag)

@@ -138,6 +138,14 @@ void TezPropertyPanel::relayoutByEditable()
     m_form->chainFocusAfter(this);
 }
 
+void TezPropertyPanel::focusProperty(const QString &column)
+{
+    if (ColumnEditor *editor = m_form ? m_form->editor(findColumn(column)) : nullptr) {
+        editor->widget()->setFocus();
+        ensureWidgetVisible(editor->widget());
+    }
+}
+
 void TezPropertyPanel::setCheckRule(CheckRule rule)
 {
     m_checkRule = rule;
@@ -153,9 +161,7 @@ QString TezPropertyPanel::check()
         const QString finding = checkProperty(column);
         if (finding.isEmpty())
             continue;
-        QWidget *editor = m_form->editor(column)->widget();
-        editor->setFocus();
-        ensureWidgetVisible(editor);
+        focusProperty(m_model->getHeadCols()[column].name);
         return finding;
     }
     return {};
@@ -208,6 +214,7 @@ void TezPropertyPanel::clearRow()
         m_form->setParent(this);
         m_form->retire();
         m_form = nullptr;
+        verticalScrollBar()->setRange(0, 0);
     }
     m_model = nullptr;
     m_row.reset();

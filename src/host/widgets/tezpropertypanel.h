@@ -53,6 +53,8 @@ public:
     void setPropertyEditableOnly(const QStringList &columns, bool editable);
     /// Moves the read-only properties below the editable ones.
     void relayoutByEditable();
+    /// Puts the cursor into the editor of \a column.
+    void focusProperty(const QString &column);
 
     void setCheckRule(CheckRule rule);
     /// Tests each value by itself, not the key or the make-up of a tag. Returns the first finding,
