@@ -9,6 +9,8 @@ namespace {
 
 constexpr int shortestMilliseconds = 2000;
 constexpr int millisecondsPerCharacter = 80;
+/// At the very top a notice hides none of the rows that it is about.
+constexpr int topMargin = 4;
 
 QLabel *createNotice(const QString &text)
 {
@@ -24,7 +26,7 @@ void placeOver(QWidget *notice, const QWidget *parent)
 {
     const QRect area = parent ? parent->window()->geometry()
                               : QGuiApplication::primaryScreen()->availableGeometry();
-    notice->move(area.center().x() - notice->width() / 2, area.top() + area.height() / 5);
+    notice->move(area.center().x() - notice->width() / 2, area.top() + topMargin);
 }
 
 void fadeAway(QLabel *notice)
