@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <limits>
 
@@ -79,6 +81,18 @@ QString BatchSettingsGroup::nameAt(int index) const
 QString BatchSettingsGroup::descriptionAt(int index) const
 {
     return numberedName(descriptionPattern(), startNumber() + index);
+}
+
+void BatchSettingsGroup::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    // The dialog is about to grow downwards, perhaps beyond the screen.
+    QTimer::singleShot(0, this, [dialog = window()] {
+        const QRect screen = dialog->screen()->availableGeometry();
+        const int excess = dialog->frameGeometry().bottom() - screen.bottom();
+        if (excess > 0)
+            dialog->move(dialog->x(), qMax(screen.top(), dialog->y() - excess));
+    });
 }
 
 void BatchSettingsGroup::addField(const QString &label, const QString &objectName, QWidget *field)

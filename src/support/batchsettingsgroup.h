@@ -29,6 +29,9 @@ public:
     QString nameAt(int index) const;
     QString descriptionAt(int index) const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void addField(const QString &label, const QString &objectName, QWidget *field);
 
