@@ -84,6 +84,9 @@ void TempPluginWidget::onTabPointTypeChange()
     const Entry backTemplate = m_kitTreeModel->member(m_kitTree->currentIndex()).backTemplate;
     if (TezTableModel *model = pointMapModel(currentKit().tag, backTemplate.tag)) {
         m_pointMapTable->setModel(model);
+        // The captions name these two; the room is needed for the control points.
+        for (const char *column : {"PLUGIN_NAME", "TEMP_NAME"})
+            m_pointMapTable->hideColumn(model->getHeadCols().findCol(column));
         setCaption(m_templateCaption, backTemplate.description);
     }
 }

@@ -22,15 +22,12 @@ namespace {
 constexpr int SampleRows = 32;
 constexpr int MinimumColumnWidth = 64;
 constexpr int MinimumChoiceWidth = 84;
-constexpr int MinimumReferenceWidth = 140;
 constexpr int MaximumColumnWidth = 320;
 constexpr int CellPadding = 20;
 
 int minimumWidthOf(const ColMgrData &column)
 {
-    if (column.isChoice())
-        return MinimumChoiceWidth;
-    return column.reference && !column.isNumber() ? MinimumReferenceWidth : MinimumColumnWidth;
+    return column.offersChoices() ? MinimumChoiceWidth : MinimumColumnWidth;
 }
 
 QString lastError()
@@ -100,7 +97,7 @@ TezTable::TezTable(QWidget *parent, CommitType commitType)
 void TezTable::setModel(QAbstractItemModel *model)
 {
     if (model == this->model())
-        return;
+        return widenColumns();
     const QPointer<QAbstractItemModel> next = model;
     settleHeldEdits();
 
@@ -241,6 +238,18 @@ void TezTable::initEditing()
     connect(this, &TezTable::clicked, this, &TezTable::openDropDown);
 }
 
+void TezTable::widenColumns()
+{
+    for (int column = 0; column < horizontalHeader()->count(); ++column)
+        widenColumn(column, sizeHintForColumn(column));
+}
+
+void TezTable::widenColumn(int column, int width)
+{
+    if (!isColumnHidden(column))
+        setColumnWidth(column, qMax(columnWidth(column), qMin(width, MaximumColumnWidth)));
+}
+
 void TezTable::openDropDown(const QModelIndex &index)
 {
     if (!tableModel() || !tableModel()->getHeadCols().value(index.column()).offersChoices())
@@ -272,6 +281,8 @@ void TezTable::editCell(const QModelIndex &index, const QString &value)
         m_held.hold(model, index.row(), index.column(), value);
     else if (error.isEmpty() && !model->modifyRow(index.row(), values, true))
         error = lastError();
+    if (error.isEmpty())
+        widenColumn(index.column(), fontMetrics().horizontalAdvance(value) + 2 * CellPadding);
     viewport()->update();
 
     // The box waits until the view is done with its editor, which must not lose the focus now.
@@ -290,6 +301,7 @@ bool TezTable::keepingPosition(const std::function<bool()> &reload)
     const bool reloaded = reload();
 
     setCurrentIndex(model()->index(current.row(), column));
+    widenColumns();
     updateGeometries();
     horizontalScrollBar()->setValue(position.x());
     verticalScrollBar()->setValue(position.y());

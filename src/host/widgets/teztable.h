@@ -74,6 +74,8 @@ private:
     void initView();
     void initEditing();
 
+    void widenColumns();
+    void widenColumn(int column, int width);
     void openDropDown(const QModelIndex &index);
     void finishEditing();
     void editCell(const QModelIndex &index, const QString &value);
