@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int topMargin = 4;
 
 QLabel *createNotice(const QString &text)
 {
-    auto notice = new QLabel(text, nullptr, Qt::ToolTip | Qt::WindowTransparentForInput);
+    auto notice = new QLabel(text, nullptr, Qt::ToolTip);
     notice->setObjectName("notice");
     notice->setTextFormat(Qt::PlainText);
     notice->setStyleSheet("background: #2e7d4f; color: white; padding: 12px 24px;");
@@ -59,6 +60,8 @@ void TezMsgContrl::showMsg(const QString &text, QWidget *parent)
     m_notice = notice;
     placeOver(notice, parent);
     notice->show();
+    // Not earlier: on X11 show() makes the native window anew, and that one would take the clicks.
+    notice->windowHandle()->setFlag(Qt::WindowTransparentForInput);
     fadeAway(notice);
 }
 
