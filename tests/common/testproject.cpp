@@ -68,6 +68,11 @@ void TestProject::administer(const QString &statement)
     QSqlDatabase::removeDatabase("administrator");
 }
 
+QString TestProject::mariaDbUrl(const QString &databaseName)
+{
+    return "mariadb://root@localhost/" + databaseName + "?socket=" + serverSocket();
+}
+
 QString TestProject::home() const
 {
     return m_folder.filePath("home");
@@ -75,9 +80,7 @@ QString TestProject::home() const
 
 QString TestProject::databaseUrl() const
 {
-    if (!isMariaDb())
-        return {};
-    return "mariadb://root@localhost/" + m_databaseName + "?socket=" + serverSocket();
+    return isMariaDb() ? mariaDbUrl(m_databaseName) : QString();
 }
 
 QString TestProject::filePath(const QString &name) const

@@ -17,6 +17,8 @@ public:
     static bool isMariaDb();
     /// Runs a statement as the root of the MariaDB server, on a connection of its own.
     static void administer(const QString &statement);
+    /// What --database takes to reach a database of that server.
+    static QString mariaDbUrl(const QString &databaseName);
 
     QString home() const;
     /// What --database takes to reach this project; empty on SQLite.

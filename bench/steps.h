@@ -1,0 +1,31 @@
+#pragma once
+
+#include "plant.h"
+
+#include <QVector>
+
+#include <functional>
+
+class Desk;
+
+/// What an operation may cost on SQLite; 0 sets no limit.
+struct Goal
+{
+    double seconds = 0;
+    int megabytes = 0;
+    /// How many times as long as the step before it the operation may take.
+    int timesPrevious = 0;
+};
+
+/// One piece of the benchmark. It runs in a process of its own, in the project as the steps before
+/// it have left it, and fails the running test unless its work is done.
+struct Step
+{
+    QString project;
+    /// Empty for a step that only makes data.
+    QString title;
+    Goal goal;
+    std::function<void(Desk &)> run;
+};
+
+QVector<Step> steps(const Plant::Size &size);
