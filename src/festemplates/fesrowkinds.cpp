@@ -50,7 +50,7 @@ QString getPointTempType(int code)
 
 QString getSheetName(int sheet)
 {
-    return sheet == RecordSheet ? Tr::tr("前置设备模板") : kindOf(sheet - 1).sheetName;
+    return sheet == recordSheet ? Tr::tr("前置设备模板") : kindOf(sheet - 1).sheetName;
 }
 
 QString rowsOf(int code, const QString &templateTag)

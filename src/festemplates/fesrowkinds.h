@@ -16,7 +16,7 @@ QString getPointViewXml(int code);
 QString getPointTempType(int code);
 
 /// Sheet 1 holds the template's record, and each further one the kind whose code is one less.
-constexpr int RecordSheet = 1;
+constexpr int recordSheet = 1;
 constexpr int sheetOf(int code)
 {
     return code + 1;

@@ -4,7 +4,7 @@
 
 TezTableModel *FesTemplateRecords::modelOf(const QString &tag)
 {
-    return createRecordModel(Definition, tag);
+    return createRecordModel(definition, tag);
 }
 
 bool FesTemplateRecords::find(const QString &tag, bool &exists)

@@ -7,7 +7,7 @@ class TezTableModel;
 /// The records of the front-end templates, in fes_dev_temp_def.
 namespace FesTemplateRecords {
 
-constexpr char Definition[] = "FES_DEV_TEMP_DEF.xml";
+constexpr char definition[] = "FES_DEV_TEMP_DEF.xml";
 
 /// The view of the records with that tag, freshly read; null when it cannot be read.
 TezTableModel *modelOf(const QString &tag);

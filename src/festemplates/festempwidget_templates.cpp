@@ -57,7 +57,7 @@ void FesTempWidget::onRemoveDevTemp()
     if (items.isEmpty())
         return;
     TezTableModel *model =
-        TezTableDataMgr::getInstance()->createModel(FesTemplateRecords::Definition);
+        TezTableDataMgr::getInstance()->createModel(FesTemplateRecords::definition);
     if (!model || !confirmRemovalInUse(items))
         return;
 

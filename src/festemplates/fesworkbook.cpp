@@ -35,7 +35,7 @@ QString sheetDefinition(int code)
 
 QString exportSheets(Document &document, TezTableModel &record, const QString &tag)
 {
-    QString error = record.exportExcel(document, getSheetName(RecordSheet), false);
+    QString error = record.exportExcel(document, getSheetName(recordSheet), false);
     for (const Code code : childKinds) {
         if (!error.isEmpty())
             return error;
@@ -47,7 +47,7 @@ QString exportSheets(Document &document, TezTableModel &record, const QString &t
 /// Reads the template's record and makes the rows of the other sheets its own.
 QString prepareImportDoc(Document &document, Entry &record)
 {
-    const QString sheet = getSheetName(RecordSheet);
+    const QString sheet = getSheetName(recordSheet);
     if (const QString error = readTemplateRecord(document, sheet, record); !error.isEmpty())
         return error;
 
@@ -64,7 +64,7 @@ QString prepareImportDoc(Document &document, Entry &record)
 QString importSheets(Document &document)
 {
     QString error =
-        importSheet(document, getSheetName(RecordSheet), FesTemplateRecords::Definition);
+        importSheet(document, getSheetName(recordSheet), FesTemplateRecords::definition);
     for (int code = Acc; code <= Const && error.isEmpty(); ++code)
         error = importSheet(document, sheetNameOf(code), sheetDefinition(code));
     return error;

@@ -16,7 +16,7 @@ namespace {
 enum Column { ModelColumn, DeviceTypeColumn };
 constexpr int PathRole = Qt::UserRole;
 /// The field of a model's CSV file that describes the model, counted from 0.
-constexpr int LabelField = 5;
+constexpr int labelField = 5;
 
 } // namespace
 
@@ -99,7 +99,7 @@ QString TezFesTempDlg::readDevType(const QString &csvPath)
     // The converter writes this superset of GB2312.
     stream.setCodec("GB18030");
     stream.readLine();
-    return stream.readLine().split(',').value(LabelField, tr("无"));
+    return stream.readLine().split(',').value(labelField, tr("无"));
 }
 
 void TezFesTempDlg::checkAll(Qt::CheckState state)

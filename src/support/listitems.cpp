@@ -63,7 +63,7 @@ void removeListItems(QListWidget *list, const QList<QListWidgetItem *> &items)
     for (const QListWidgetItem *item : items)
         rows.append(list->row(item));
     std::sort(rows.begin(), rows.end(), std::greater<>());
-    for (const int row : qAsConst(rows))
+    for (const int row : std::as_const(rows))
         delete list->takeItem(row);
 }
 

@@ -16,7 +16,7 @@ bool writeRecordValue(Document &document, const QString &sheetName, const QStrin
                       const QString &value)
 {
     return document.selectSheet(sheetName)
-           && document.write(TableSheet::FirstDataRow,
+           && document.write(TableSheet::firstDataRow,
                              TezModelExcelFun::findXlsxColumn(document, column), value);
 }
 
@@ -60,7 +60,7 @@ QString readRecordValue(Document &document, const QString &sheetName, const QStr
     const int number = TezModelExcelFun::findXlsxColumn(document, column);
     if (number < 0)
         return TableSheet::missingColumnText(*document.currentWorksheet(), column);
-    value = document.read(TableSheet::FirstDataRow, number).toString();
+    value = document.read(TableSheet::firstDataRow, number).toString();
     return {};
 }
 
@@ -102,7 +102,7 @@ QString restoreChildSheets(Document &document, const QStringList &sheetNames, co
 {
     for (const QString &sheet : sheetNames) {
         QString error = TezModelExcelFun::addColumnLastDot(document, sheet, "TAG_NAME", tag,
-                                                           TableSheet::FirstDataRow);
+                                                           TableSheet::firstDataRow);
         if (error.isEmpty())
             error =
                 TezModelExcelFun::addColumnSameValue(document, sheet, "DEV_TP_NAME", "DESC", tag);

@@ -55,7 +55,7 @@ QString checkKit(const Entry &kit, const QVector<KitMember> &members)
             fesTemplates.insert(fesTemplate.tag, fesTemplate);
     }
 
-    for (const Entry &fesTemplate : qAsConst(fesTemplates)) {
+    for (const Entry &fesTemplate : std::as_const(fesTemplates)) {
         const QString finding = findingIfAny(
             selectPointsWithParameter(fesTemplate.tag),
             Tr::tr("套件 %1 中的前置模板 %2 \r\n 存在规约参数1的值不为-1的点,请修改为-1")

@@ -35,7 +35,7 @@ public:
         QStringList backPoints;
         if (!readBackPoints(backPoints) || !readFesPoints())
             return false;
-        for (const QString &backPoint : qAsConst(backPoints))
+        for (const QString &backPoint : std::as_const(backPoints))
             updates += updatesOf(backPoint);
         return true;
     }

@@ -17,7 +17,7 @@ int columnOf(const QStringRef &reference)
 {
     int column = 0;
     for (const QChar letter : reference) {
-        if (letter < 'A' || letter > 'Z' || column > Worksheet::MaxColumn)
+        if (letter < 'A' || letter > 'Z' || column > Worksheet::maxColumn)
             break;
         column = column * 26 + letter.unicode() - 'A' + 1;
     }
@@ -108,7 +108,7 @@ void SheetReader::startRow(const QXmlStreamAttributes &attributes)
     const QStringRef reference = attributes.value(QLatin1String("r"));
     const int previous = std::exchange(m_row, reference.isEmpty() ? m_row + 1 : reference.toInt());
     m_column = 0;
-    if (m_row <= previous || m_row > Worksheet::MaxRow)
+    if (m_row <= previous || m_row > Worksheet::maxRow)
         refuse(tr("行号无效"));
 }
 
@@ -117,7 +117,7 @@ void SheetReader::startCell(const QXmlStreamAttributes &attributes)
     const QStringRef reference = attributes.value(QLatin1String("r"));
     const int previous =
         std::exchange(m_column, reference.isEmpty() ? m_column + 1 : columnOf(reference));
-    if (m_row == 0 || m_column <= previous || m_column > Worksheet::MaxColumn)
+    if (m_row == 0 || m_column <= previous || m_column > Worksheet::maxColumn)
         refuse(tr("单元格位置无效"));
 
     const QStringRef type = attributes.value(QLatin1String("t"));

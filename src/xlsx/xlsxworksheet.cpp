@@ -58,8 +58,8 @@ bool Worksheet::write(int row, int column, const QVariant &value, const Format &
 {
     const bool number = isNumber(value);
     Cell cell{number ? numberText(value.toDouble()) : value.toString(), column, number, format};
-    if (row < 1 || row > MaxRow || column < 1 || column > MaxColumn
-        || cell.text.size() > MaxTextLength)
+    if (row < 1 || row > maxRow || column < 1 || column > maxColumn
+        || cell.text.size() > maxTextLength)
         return false;
 
     if (cell.text.isEmpty()) {

@@ -15,9 +15,9 @@ namespace QXlsx {
 class Worksheet
 {
 public:
-    static constexpr int MaxRow = 1048576;
-    static constexpr int MaxColumn = 16384;
-    static constexpr int MaxTextLength = 32767;
+    static constexpr int maxRow = 1048576;
+    static constexpr int maxColumn = 16384;
+    static constexpr int maxTextLength = 32767;
 
     struct Cell
     {

@@ -49,7 +49,7 @@ void enter(QWidget *editor, const QString &value)
         QVERIFY2(line->text() == value, qUtf8Printable("The editor does not take " + value));
         return;
     }
-    auto *box = qobject_cast<QComboBox *>(editor);
+    auto box = qobject_cast<QComboBox *>(editor);
     const int entry = box->findData(value);
     QVERIFY2(entry >= 0, qUtf8Printable(box->objectName() + " does not offer " + value));
     box->setCurrentIndex(entry);
@@ -110,7 +110,7 @@ struct PaintedText : QStyledItemDelegate
 
 TezPropertyPanel *panelIn(QWidget *widget)
 {
-    auto *panel = qobject_cast<TezPropertyPanel *>(widget);
+    auto panel = qobject_cast<TezPropertyPanel *>(widget);
     if (!panel)
         panel = widget->findChild<TezPropertyPanel *>();
     if (!panel)
@@ -163,7 +163,7 @@ void tickProperty(QWidget *widget, const QString &column)
     if (!editor)
         return;
     // A property's tick box comes just before its editor in the keyboard order.
-    auto *tick = qobject_cast<QCheckBox *>(editor->previousInFocusChain());
+    auto tick = qobject_cast<QCheckBox *>(editor->previousInFocusChain());
     QVERIFY2(tick && !tick->isHidden(), qUtf8Printable(column + " has no tick box"));
     tick->click();
 }

@@ -78,7 +78,7 @@ TestUser::~TestUser()
         return;
     if (!m_steps.isEmpty())
         fail(QString("An announced %1 never came").arg(m_steps.head().type->className()));
-    for (const QString &text : qAsConst(m_told)) {
+    for (const QString &text : std::as_const(m_told)) {
         if (!text.startsWith(notice({})))
             fail("The test overlooked the message: " + text);
     }

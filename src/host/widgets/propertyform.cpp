@@ -10,12 +10,12 @@ namespace {
 
 enum GridColumn { TickColumn, TitleColumn, FieldColumn, SpareColumn };
 
-constexpr int MinimumEditorWidth = 160;
-constexpr int MaximumFieldWidth = 520;
+constexpr int minimumEditorWidth = 160;
+constexpr int maximumFieldWidth = 520;
 
 QLabel *createLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
@@ -60,7 +60,7 @@ void PropertyForm::showPrefix(int column, const QString &prefix)
 
 void PropertyForm::showTicks(bool show)
 {
-    for (const Line &line : qAsConst(m_lines)) {
+    for (const Line &line : std::as_const(m_lines)) {
         line.tick->setVisible(show);
         if (!show)
             line.tick->setChecked(false);
@@ -80,7 +80,7 @@ QList<int> PropertyForm::tickedColumns() const
 void PropertyForm::chainFocusAfter(QWidget *first)
 {
     QWidget *previous = first;
-    for (const int column : qAsConst(m_order)) {
+    for (const int column : std::as_const(m_order)) {
         const Line &line = m_lines[column];
         setTabOrder(previous, line.tick);
         setTabOrder(line.tick, line.editor->widget());
@@ -92,7 +92,7 @@ void PropertyForm::retire()
 {
     blockSignals(true);
     hide();
-    for (const Line &line : qAsConst(m_lines))
+    for (const Line &line : std::as_const(m_lines))
         line.editor->widget()->setObjectName({});
     deleteLater();
 }
@@ -115,16 +115,16 @@ void PropertyForm::addLine(int index, const ColMgrData &column, const QString &h
     line.title = createLabel(mustBeFilled ? column.title + " *" : column.title, this);
     line.title->setToolTip(column.name);
 
-    auto *field = new QWidget(this);
-    field->setMaximumWidth(MaximumFieldWidth);
+    auto field = new QWidget(this);
+    field->setMaximumWidth(maximumFieldWidth);
     line.prefix = createLabel({}, field);
     line.prefix->hide();
     line.editor = ColumnEditor::create(column, field);
-    line.editor->widget()->setMinimumWidth(MinimumEditorWidth);
+    line.editor->widget()->setMinimumWidth(minimumEditorWidth);
     line.editor->onEdited = [this, index] { emit edited(index, editor(index)->value()); };
     line.editable = true;
 
-    auto *layout = new QHBoxLayout(field);
+    auto layout = new QHBoxLayout(field);
     layout->setContentsMargins({});
     layout->setSpacing(2);
     layout->addWidget(line.prefix);
@@ -138,12 +138,12 @@ void PropertyForm::addLine(int index, const ColMgrData &column, const QString &h
 void PropertyForm::arrangeLines()
 {
     delete layout();
-    auto *grid = new QGridLayout(this);
+    auto grid = new QGridLayout(this);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
 
     int row = 0;
-    for (const int column : qAsConst(m_order)) {
+    for (const int column : std::as_const(m_order)) {
         const Line &line = m_lines[column];
         if (line.heading)
             grid->addWidget(line.heading, row++, TickColumn, 1, SpareColumn);

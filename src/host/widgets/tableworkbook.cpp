@@ -47,7 +47,7 @@ QString writeWorkbook(TezTableModel *model, const QString &path)
 QString addSheetRows(TezTableModel *model, QXlsx::Document &document, const QString &sheetName)
 {
     const TezTableDataMgr *db = TezTableDataMgr::getInstance();
-    const int sheetRows = document.sheet(sheetName)->filledRows(TableSheet::FirstDataRow).size();
+    const int sheetRows = document.sheet(sheetName)->filledRows(TableSheet::firstDataRow).size();
     if (!model->load(true))
         return db->lastError();
     const int rowsBefore = model->rowCount();

@@ -57,7 +57,7 @@ void TezDomModel::refresh()
         QList<QStringList> rows;
         if (!TezDbDesign().getRows(statementOf(level), rows))
             return;
-        for (const QStringList &row : qAsConst(rows)) {
+        for (const QStringList &row : std::as_const(rows)) {
             QStandardItem *parent = itemsByPath.value(row.mid(0, level));
             if (!parent)
                 continue;

@@ -13,11 +13,11 @@ TezPropertyDlg::TezPropertyDlg(bool saveOnAccept, QWidget *parent)
     , m_saveOnAccept(saveOnAccept)
     , m_panel(new TezPropertyPanel(this))
 {
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TezPropertyDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TezPropertyDlg::reject);
 
-    auto *layout = new QVBoxLayout(this);
+    auto layout = new QVBoxLayout(this);
     layout->addWidget(m_panel, 1);
     layout->addWidget(buttons);
 }

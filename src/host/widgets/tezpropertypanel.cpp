@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int PreferredWidth = 460;
-constexpr int MaximumPreferredHeight = 560;
+constexpr int preferredWidth = 460;
+constexpr int maximumPreferredHeight = 560;
 
 QList<int> allIndexes(const ColMgrDataList &columns)
 {
@@ -192,8 +192,8 @@ QList<int> TezPropertyPanel::getCheckPropertyIndex() const
 QSize TezPropertyPanel::sizeHint() const
 {
     const QSize content = m_form ? m_form->sizeHint() : QSize();
-    return {qMax(PreferredWidth, content.width() + verticalScrollBar()->sizeHint().width()),
-            qBound(0, content.height(), MaximumPreferredHeight)};
+    return {qMax(preferredWidth, content.width() + verticalScrollBar()->sizeHint().width()),
+            qBound(0, content.height(), maximumPreferredHeight)};
 }
 
 void TezPropertyPanel::leaveRow()

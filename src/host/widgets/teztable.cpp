@@ -19,15 +19,15 @@
 namespace {
 
 /// A column is sized by this many rows from the top and as many spread over the rest.
-constexpr int SampleRows = 32;
-constexpr int MinimumColumnWidth = 64;
-constexpr int MinimumChoiceWidth = 84;
-constexpr int MaximumColumnWidth = 320;
-constexpr int CellPadding = 20;
+constexpr int sampleRows = 32;
+constexpr int minimumColumnWidth = 64;
+constexpr int minimumChoiceWidth = 84;
+constexpr int maximumColumnWidth = 320;
+constexpr int cellPadding = 20;
 
 int minimumWidthOf(const ColMgrData &column)
 {
-    return column.offersChoices() ? MinimumChoiceWidth : MinimumColumnWidth;
+    return column.offersChoices() ? minimumChoiceWidth : minimumColumnWidth;
 }
 
 QString lastError()
@@ -173,15 +173,15 @@ int TezTable::sizeHintForColumn(int column) const
         return QTableView::sizeHintForColumn(column);
 
     QSet<QString> texts;
-    const int stride = 1 + model->rowCount() / SampleRows;
-    for (int row = 0; row < model->rowCount(); row += row < SampleRows ? 1 : stride)
+    const int stride = 1 + model->rowCount() / sampleRows;
+    for (int row = 0; row < model->rowCount(); row += row < sampleRows ? 1 : stride)
         texts.insert(model->index(row, column).data().toString());
     int width = 0;
-    for (const QString &text : qAsConst(texts))
-        width = qMax(width, fontMetrics().horizontalAdvance(text) + CellPadding);
+    for (const QString &text : std::as_const(texts))
+        width = qMax(width, fontMetrics().horizontalAdvance(text) + cellPadding);
     if (model->index(0, column).data(Qt::CheckStateRole).isValid())
-        width += CellPadding;
-    return qBound(minimumWidthOf(model->getHeadCols().value(column)), width, MaximumColumnWidth);
+        width += cellPadding;
+    return qBound(minimumWidthOf(model->getHeadCols().value(column)), width, maximumColumnWidth);
 }
 
 void TezTable::mousePressEvent(QMouseEvent *event)
@@ -247,7 +247,7 @@ void TezTable::widenColumns()
 void TezTable::widenColumn(int column, int width)
 {
     if (!isColumnHidden(column))
-        setColumnWidth(column, qMax(columnWidth(column), qMin(width, MaximumColumnWidth)));
+        setColumnWidth(column, qMax(columnWidth(column), qMin(width, maximumColumnWidth)));
 }
 
 void TezTable::openDropDown(const QModelIndex &index)
@@ -282,7 +282,7 @@ void TezTable::editCell(const QModelIndex &index, const QString &value)
     else if (error.isEmpty() && !model->modifyRow(index.row(), values, true))
         error = lastError();
     if (error.isEmpty())
-        widenColumn(index.column(), fontMetrics().horizontalAdvance(value) + 2 * CellPadding);
+        widenColumn(index.column(), fontMetrics().horizontalAdvance(value) + 2 * cellPadding);
     viewport()->update();
 
     // The box waits until the view is done with its editor, which must not lose the focus now.

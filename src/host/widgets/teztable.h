@@ -37,7 +37,7 @@ public:
     template<typename Receiver, typename Slot>
     QAction *addMenuAction(const QString &text, const Receiver *receiver, Slot slot)
     {
-        auto *action = new QAction(text, this);
+        auto action = new QAction(text, this);
         connect(action, &QAction::triggered, receiver, slot);
         addAction(action);
         return action;

@@ -10,7 +10,7 @@ namespace {
 /// Null for a cell that no column definition describes.
 const TezTableModel *modelOf(const QModelIndex &index)
 {
-    const auto *model = qobject_cast<const TezTableModel *>(index.model());
+    const auto model = qobject_cast<const TezTableModel *>(index.model());
     return model && index.column() < model->getHeadCols().size() ? model : nullptr;
 }
 
@@ -40,7 +40,7 @@ void TezTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
 
     columnEditor->setValue(rowValues(index).value(index.column()));
     // Typing replaces a reference, as the view makes it replace a text.
-    if (auto *line = editor->findChild<QLineEdit *>())
+    if (auto line = editor->findChild<QLineEdit *>())
         line->selectAll();
 }
 

@@ -6,7 +6,7 @@ teztableproperty::teztableproperty(QWidget *parent, CommitType commitType)
     : QWidget(parent)
     , m_table(new TezTable(this, commitType))
 {
-    auto *layout = new QVBoxLayout(this);
+    auto layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_table);
 }

@@ -1,6 +1,6 @@
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
-#include "tablesheet.h"
+#include "workbook/tablesheet.h"
 
 QString TezTableModel::exportExcel(QXlsx::Document &document, const QString &sheetName, bool reload)
 {

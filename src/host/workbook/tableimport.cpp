@@ -1,8 +1,8 @@
-#include "tableimport.h"
+#include "workbook/tableimport.h"
 
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
-#include "tablesheet.h"
+#include "workbook/tablesheet.h"
 
 TableImport::TableImport(const QXlsx::Worksheet &sheet, TezTableModel &model)
     : m_sheet(sheet)
@@ -50,7 +50,7 @@ QString TableImport::matchColumns()
 QString TableImport::addRows()
 {
     const QStringList defaults = m_model.createDefaultValue(false);
-    for (const int row : m_sheet.filledRows(TableSheet::FirstDataRow)) {
+    for (const int row : m_sheet.filledRows(TableSheet::firstDataRow)) {
         const QStringList values = valuesOf(row, defaults);
         if (values.isEmpty() || m_model.addRow(values, false))
             continue;

@@ -1,4 +1,4 @@
-#include "tablesheet.h"
+#include "workbook/tablesheet.h"
 
 #include "tr.h"
 #include "xlsxcelltext.h"
@@ -28,10 +28,10 @@ QString append(QXlsx::Document &document, const QString &sheetName, const ColMgr
     QStringList titles;
     for (const ColMgrData &column : columns)
         titles.append(column.title);
-    if (!writeHeader(sheet, NameRow, columns.names()) || !writeHeader(sheet, TitleRow, titles))
-        return unwritableRowText(sheet, NameRow);
+    if (!writeHeader(sheet, nameRow, columns.names()) || !writeHeader(sheet, titleRow, titles))
+        return unwritableRowText(sheet, nameRow);
 
-    int row = FirstDataRow;
+    int row = firstDataRow;
     for (const QStringList &values : rows) {
         for (int index = 0; index < columns.size(); ++index) {
             if (!sheet.write(row, index + 1, cellValue(columns[index], values.value(index))))
@@ -55,7 +55,7 @@ bool writeHeader(QXlsx::Worksheet &sheet, int row, const QStringList &texts)
 
 QVector<int> findColumns(const QXlsx::Worksheet &sheet, const QString &text)
 {
-    const auto header = sheet.rows().find(NameRow);
+    const auto header = sheet.rows().find(nameRow);
     if (header == sheet.rows().end())
         return {};
 

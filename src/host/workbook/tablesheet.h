@@ -6,9 +6,9 @@
 /// The layout of a sheet that holds the rows of a table.
 namespace TableSheet {
 
-constexpr int NameRow = 1;
-constexpr int TitleRow = 2;
-constexpr int FirstDataRow = 3;
+constexpr int nameRow = 1;
+constexpr int titleRow = 2;
+constexpr int firstDataRow = 3;
 
 /// Appends a sheet of \a rows, which are in stored form. Returns the reason of a failure.
 QString append(QXlsx::Document &document, const QString &sheetName, const ColMgrDataList &columns,

@@ -1,9 +1,9 @@
-#include "tezmodelexcelfun.h"
+#include "workbook/tezmodelexcelfun.h"
 
 #include "common.h"
 #include "data/teztablemodel.h"
-#include "tableimport.h"
-#include "tablesheet.h"
+#include "workbook/tableimport.h"
+#include "workbook/tablesheet.h"
 
 #include <functional>
 
@@ -57,7 +57,7 @@ QStringList TezModelExcelFun::readColumns(Document &document, const QString &she
     if (!found.error.isEmpty())
         return {};
     QStringList values;
-    for (const int row : found.sheet->filledRows(TableSheet::FirstDataRow))
+    for (const int row : found.sheet->filledRows(TableSheet::firstDataRow))
         values.append(found.sheet->text(row, found.number));
     return values;
 }
@@ -81,7 +81,7 @@ QString TezModelExcelFun::directImportExcel(Document &document, TezTableModel *m
 QString TezModelExcelFun::writeColumSameVlue(Document &document, const QString &sheetName,
                                              const QString &column, const QString &value)
 {
-    return changeValues(findColumn(document, sheetName, column), TableSheet::FirstDataRow,
+    return changeValues(findColumn(document, sheetName, column), TableSheet::firstDataRow,
                         [&value](const QString &) { return value; });
 }
 
@@ -92,9 +92,9 @@ QString TezModelExcelFun::addColumnSameValue(Document &document, const QString &
     const SheetColumn found = findColumn(document, sheetName, column);
     if (found.sheet && found.number < 0) {
         const int number = found.sheet->dimension().lastColumn() + 1;
-        if (!found.sheet->write(TableSheet::NameRow, number, column)
-            || !found.sheet->write(TableSheet::TitleRow, number, title))
-            return TableSheet::unwritableRowText(*found.sheet, TableSheet::NameRow);
+        if (!found.sheet->write(TableSheet::nameRow, number, column)
+            || !found.sheet->write(TableSheet::titleRow, number, title))
+            return TableSheet::unwritableRowText(*found.sheet, TableSheet::nameRow);
     }
     return writeColumSameVlue(document, sheetName, column, value);
 }
@@ -111,7 +111,7 @@ QString TezModelExcelFun::removeSheetColumn(Document &document, const QString &s
 QString TezModelExcelFun::removeColumnLastDot(Document &document, const QString &sheetName,
                                               const QString &column)
 {
-    return changeValues(findColumn(document, sheetName, column), TableSheet::FirstDataRow,
+    return changeValues(findColumn(document, sheetName, column), TableSheet::firstDataRow,
                         Common::getAfterLastDot);
 }
 

@@ -1,6 +1,6 @@
-#include "tezxlsxread.h"
+#include "workbook/tezxlsxread.h"
 
-#include "tablesheet.h"
+#include "workbook/tablesheet.h"
 
 namespace {
 

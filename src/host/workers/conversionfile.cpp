@@ -1,4 +1,4 @@
-#include "conversionfile.h"
+#include "workers/conversionfile.h"
 
 #include <QFile>
 #include <QJsonArray>

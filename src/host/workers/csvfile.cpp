@@ -1,4 +1,4 @@
-#include "csvfile.h"
+#include "workers/csvfile.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "forwardingconversion.h"
+#include "workers/forwardingconversion.h"
 
 #include "workbook/tablesheet.h"
 

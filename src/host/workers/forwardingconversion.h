@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversionfile.h"
-#include "csvfile.h"
+#include "workers/conversionfile.h"
+#include "workers/csvfile.h"
 #include "xlsxdocument.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "templateconversion.h"
+#include "workers/templateconversion.h"
 
 #include "common.h"
 #include "data/tezcheckrole.h"

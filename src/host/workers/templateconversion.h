@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conversionfile.h"
-#include "csvfile.h"
 #include "data/teztablemodel.h"
+#include "workers/conversionfile.h"
+#include "workers/csvfile.h"
 #include "xlsxdocument.h"
 
 #include <QHash>

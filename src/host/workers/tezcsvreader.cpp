@@ -1,9 +1,9 @@
-#include "tezcsvreader.h"
+#include "workers/tezcsvreader.h"
 
 #include "common.h"
-#include "forwardingconversion.h"
-#include "templateconversion.h"
 #include "tr.h"
+#include "workers/forwardingconversion.h"
+#include "workers/templateconversion.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -183,7 +183,7 @@ void TestPropertyPanel::choicesFollowTheRow()
     QCOMPARE(Edit::propertyChoices(&panel, "SEC_SEQ_NO"), QStringList{"-1"});
 
     // Found by a part of its description, taken as the bare tag.
-    auto *templates = panel.findChild<QComboBox *>("SEC_DEVTP_NAME");
+    auto templates = panel.findChild<QComboBox *>("SEC_DEVTP_NAME");
     templates->setFocus();
     templates->lineEdit()->selectAll();
     QTest::keyClicks(templates, "_unit");

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString SaveQuestion = "表格已经修改,是否保存?";
+const QString saveQuestion = "表格已经修改,是否保存?";
 
 TezTableModel *view(const QString &definition, const QString &where)
 {
@@ -296,7 +296,7 @@ void TestTable::asksBeforeLeavingEdits()
     TestProject project;
     TestUser user;
     QWidget window;
-    auto *table = new TezTable(&window, CommitOnSave);
+    auto table = new TezTable(&window, CommitOnSave);
     (new QVBoxLayout(&window))->addWidget(table);
     table->setModel(pointMap());
     QVERIFY(activate(window));
@@ -304,7 +304,7 @@ void TestTable::asksBeforeLeavingEdits()
     Edit::setCell(table, 0, "FES_TEMP_POINT_NAME", "P");
     user.answers(QMessageBox::No);
     table->setModel(nullptr);
-    QCOMPARE(user.told(), QStringList{SaveQuestion});
+    QCOMPARE(user.told(), QStringList{saveQuestion});
     QVERIFY(!table->needSave());
 
     // Edits that cannot be saved stay, and keep the window open.
@@ -320,7 +320,7 @@ void TestTable::asksBeforeLeavingEdits()
     Db::allowAll();
     user.answers(QMessageBox::Yes);
     QVERIFY(window.close());
-    QCOMPARE(user.told(), QStringList({SaveQuestion, notice("保存成功!")}));
+    QCOMPARE(user.told(), QStringList({saveQuestion, notice("保存成功!")}));
     QCOMPARE(changedRelations(), "IB|F");
 }
 
