@@ -33,6 +33,8 @@ QString exportSheets(Document &document, const QString &tag)
 
 QString trimExportedSheets(Document &document)
 {
+    if (!document.selectSheet(templateSheet))
+        return Tr::tr("选中表格%1失败").arg(templateSheet);
     QString tag;
     QString error = readTemplateTag(document, templateSheet, tag);
     if (error.isEmpty())

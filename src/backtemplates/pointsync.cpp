@@ -5,6 +5,7 @@
 #include "data/teztablemodel.h"
 #include "instancecolumns.h"
 #include "pointkinds.h"
+#include "records.h"
 #include "synctables.h"
 
 namespace {
@@ -46,7 +47,9 @@ bool addPoint(const PointTemp &point, const QStringList &devices)
 {
     const PointGroupInfo &info = groupInfo(point.group);
     const QMap<QString, QString> values = newPointValues(info);
-    return !values.isEmpty()
+    // The statement would succeed without a row for a point that a colleague has removed.
+    bool exists = false;
+    return !values.isEmpty() && findRecord(info.templateTable, point.tag, exists) && exists
            && execute(sql("INSERT INTO %1 (%2) SELECT %3 FROM %4 t, dev_info d "
                           "WHERE t.TAG_NAME = '%5' AND d.TAG_NAME IN (%6);",
                           Identifier{info.pointTable}, SqlFragment{values.keys().join(',')},

@@ -20,7 +20,7 @@ constexpr int GroupRole = TagRole + 1;
 
 void markGroup(const QList<QListWidgetItem *> &items, Common::TezGroup group)
 {
-    const QIcon icon(groupInfo(group).icon);
+    const QIcon icon = getGroupIcon(group);
     for (QListWidgetItem *item : items) {
         item->setData(GroupRole, int(group));
         item->setIcon(icon);
@@ -173,9 +173,24 @@ QVector<PointTemp> TempWidget::selectedPoints() const
 void TempWidget::showPointTemp(const QListWidgetItem *item)
 {
     setAddIcon(Common::NoGroup);
-    TezTableModel *model = item ? PointTemplates::createPointTempModel(pointOf(item)) : nullptr;
+    if (item)
+        showPointTempRow(pointOf(item));
+    else
+        clearPropertyPanel();
+}
+
+void TempWidget::showPointTempRow(const PointTemp &point)
+{
+    TezTableModel *model = PointTemplates::createPointTempModel(point);
     // Row 0 of an empty view would be a new point, not the one that is gone.
-    m_propertyPanel->setDisplayRow(model && model->rowCount() > 0 ? model : nullptr, 0);
+    if (!model || model->rowCount() == 0)
+        return clearPropertyPanel();
+    m_propertyPanel->setDisplayRow(model, 0);
+}
+
+void TempWidget::clearPropertyPanel()
+{
+    m_propertyPanel->setDisplayRow(nullptr, 0);
 }
 
 void TempWidget::clearPointList()

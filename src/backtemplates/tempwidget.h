@@ -3,6 +3,8 @@
 #include "pointtemplates.h"
 #include "widgets/tezwidget.h"
 
+#include <functional>
+
 class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
@@ -96,6 +98,8 @@ private:
     QVector<PointTemp> selectedPoints() const;
     /// Shows the point of \a item in the panel; null clears the panel.
     void showPointTemp(const QListWidgetItem *item);
+    void showPointTempRow(const PointTemp &point);
+    void clearPropertyPanel();
     void clearPointList();
     void setTableDevTemp(const QString &devTpTag);
     void clearTable();
@@ -106,6 +110,8 @@ private:
     void showNewPoint(Common::TezGroup group);
     void finishAddingPoints(const QString &devTpTag);
     void finishRemovingPoints();
+    bool savePoint(const std::function<bool()> &updateDevices);
+    bool isShownPointRemoved() const;
     void catchUpWithStoredPoint();
     void showSavedPoint(const QString &oldTag, const QStringList &values);
 

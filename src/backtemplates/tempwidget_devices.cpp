@@ -55,15 +55,19 @@ void TempWidget::onApplyModifyToInst()
     const bool changesDevices =
         renames || PointSync::reachesDevices(model->getTableName(), columns);
 
-    const QScopedValueRollback<bool> quiet(m_showSaveNotice, !changesDevices);
-    if (!onSave() || (changesDevices && devices->isEmpty()))
-        return;
-    const auto update = [&] {
-        return (!renames || PointSync::renamePointRefs(after, before.tag, *devices))
-               && PointSync::copyProperties(model, m_propertyPanel->currentRow(), columns,
-                                            *devices);
+    // A template that kept its new tag after a failed rename would not know the old one for a
+    // retry.
+    const auto rename = [&] {
+        return !renames || PointSync::renamePointRefs(after, before.tag, *devices);
     };
-    if (changesDevices && !inTransaction(this, update))
+    const QScopedValueRollback<bool> quiet(m_showSaveNotice, !changesDevices);
+    if (!savePoint(rename) || (changesDevices && devices->isEmpty()))
+        return;
+
+    const auto copy = [&] {
+        return PointSync::copyProperties(model, m_propertyPanel->currentRow(), columns, *devices);
+    };
+    if (changesDevices && !inTransaction(this, copy))
         return onMsg(tr("更新失败!"));
     m_checkChangeBox->setChecked(false);
     onMsg(tr("更新成功!"));

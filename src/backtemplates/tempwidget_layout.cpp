@@ -156,8 +156,7 @@ void TempWidget::initMenus()
 {
     m_addPointMenu = new QMenu(this);
     const auto addGroup = [this](Common::TezGroup group, void (TempWidget::*slot)()) {
-        m_addPointMenu->addAction(QIcon(groupInfo(group).icon), Common::pointTypeDesc(group), this,
-                                  slot);
+        m_addPointMenu->addAction(getGroupIcon(group), Common::pointTypeDesc(group), this, slot);
     };
     addGroup(Common::GroupAcc, &TempWidget::onAddAccPointTemp);
     addGroup(Common::GroupAna, &TempWidget::onAddAnaPointTemp);

@@ -1,6 +1,7 @@
 #include "tempwidget.h"
 
 #include "data/tezcheckrole.h"
+#include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "limitorder.h"
 #include "listitems.h"
@@ -13,6 +14,19 @@
 #include <QCheckBox>
 
 using namespace PointTemplates;
+
+namespace {
+
+QString checkPoint(const TezTableModel *model, bool isNew, const QStringList &oldValues,
+                   const QStringList &values)
+{
+    if (const QString finding = checkLimitOrder(model, values); !finding.isEmpty())
+        return finding;
+    return isNew ? TezCheckRole::checkTBLAppendRow(model, values)
+                 : TezCheckRole::checkTBLModifyRow(model, oldValues, values);
+}
+
+} // namespace
 
 void TempWidget::onAddAccPointTemp()
 {
@@ -97,42 +111,12 @@ void TempWidget::onRemovePointTemp()
 
 bool TempWidget::onSave()
 {
-    TezTableModel *model = m_propertyPanel->currentModel();
-    if (!model)
-        return false;
-    const bool isNew = m_propertyPanel->isAppendAct();
-    if (!isNew)
-        catchUpWithStoredPoint();
-    const int row = m_propertyPanel->currentRow();
-    const QStringList oldValues = model->getRowData(row);
-    const QStringList values = model->unwrapData(m_propertyPanel->getPropertyData());
-
-    QString finding = checkLimitOrder(model, values);
-    if (finding.isEmpty()) {
-        finding = isNew ? TezCheckRole::checkTBLAppendRow(model, values)
-                        : TezCheckRole::checkTBLModifyRow(model, oldValues, values);
-    }
-    if (!finding.isEmpty()) {
-        onMsg(tr("保存失败:") + finding);
-        return false;
-    }
-    const bool saved = inTransaction(this, [&] {
-        return isNew ? model->addRow(values, true) : model->modifyRow(row, values, true);
-    });
-    if (!saved) {
-        onMsg(tr("保存失败"));
-        return false;
-    }
-
-    showSavedPoint(pointInRow(model, oldValues).tag, values);
-    if (m_showSaveNotice)
-        showNotice(tr("保存成功!"));
-    return true;
+    return savePoint([] { return true; });
 }
 
 void TempWidget::onNeedSave()
 {
-    if (m_propertyPanel->propertyIsChanged()
+    if (m_propertyPanel->propertyIsChanged() && !isShownPointRemoved()
         && Messages::confirm(this, tr("测点属性已经修改,是否保存?"), tr("提示")))
         onSave();
 }
@@ -188,6 +172,57 @@ void TempWidget::finishRemovingPoints()
     removeListItems(m_pointTempList, m_pointTempList->selectedItems());
     showPointTemp(nullptr);
     showNotice(tr("删除点成功!"));
+}
+
+/// Stores the panel's row together with what \a updateDevices writes, or neither.
+bool TempWidget::savePoint(const std::function<bool()> &updateDevices)
+{
+    TezTableModel *model = m_propertyPanel->currentModel();
+    if (!model)
+        return false;
+    const bool isNew = m_propertyPanel->isAppendAct();
+    if (!isNew)
+        catchUpWithStoredPoint();
+    const int row = m_propertyPanel->currentRow();
+    const QStringList oldValues = model->getRowData(row);
+    const QStringList values = model->unwrapData(m_propertyPanel->getPropertyData());
+    if (const QString finding = checkPoint(model, isNew, oldValues, values); !finding.isEmpty()) {
+        onMsg(tr("保存失败:") + finding);
+        return false;
+    }
+
+    bool devicesRefused = false;
+    const auto write = [&] {
+        if (!(isNew ? model->addRow(values, true) : model->modifyRow(row, values, true)))
+            return false;
+        devicesRefused = !updateDevices();
+        return !devicesRefused;
+    };
+    if (!inTransaction(this, [&] { return TezTableDataMgr::getInstance()->atomically(write); })) {
+        onMsg(devicesRefused ? tr("更新失败!") : tr("保存失败"));
+        return false;
+    }
+
+    showSavedPoint(pointInRow(model, oldValues).tag, values);
+    if (m_showSaveNotice)
+        showNotice(tr("保存成功!"));
+    return true;
+}
+
+/// Whether the panel's point has been deleted or, for a new one, its template.
+bool TempWidget::isShownPointRemoved() const
+{
+    const TezTableModel *model = m_propertyPanel->currentModel();
+    const auto isGone = [](const QString &table, const QString &tag) {
+        bool exists = false;
+        return findRecord(table, tag, exists) && !exists;
+    };
+    if (m_propertyPanel->isAppendAct()) {
+        return isGone("dev_temp_def", model->getHeadCols().valueIn(
+                                          m_propertyPanel->getPropertyData(), "DEV_TP_NAME"));
+    }
+    return isGone(model->getTableName(),
+                  pointInRow(model, model->getRowData(m_propertyPanel->currentRow())).tag);
 }
 
 /// The panel keeps its row while table mode, or a colleague, changes the same point. Saving must

@@ -53,6 +53,9 @@ void TempWidget::onModifyDevTemp()
     TezTableModel *model = currentDevTempModel(tr("模板有错,请重新打开软件"));
     if (!model)
         return;
+    // Under a new tag of its template the panel's point could no longer be saved.
+    if (m_propertyPanel->propertyIsChanged())
+        showPointTemp(nullptr);
     const std::optional<Entry> record = editRecord(this, tr("修改设备模板"), model, 0);
     if (!record)
         return;

@@ -1,5 +1,7 @@
 #include "pointkinds.h"
 
+#include <QIcon>
+
 namespace {
 
 QStringList numbered(const QString &column, int count)
@@ -61,6 +63,11 @@ const QVector<PointGroupInfo> &pointGroups()
 const PointGroupInfo &groupInfo(Common::TezGroup group)
 {
     return pointGroups().at(group);
+}
+
+QIcon getGroupIcon(Common::TezGroup group)
+{
+    return Common::isPointType(group) ? QIcon(groupInfo(group).icon) : QIcon();
 }
 
 const PointGroupInfo *groupOfTemplateTable(const QString &table)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QIcon;
+
 // Kinds of points differ by a row in one of these tables, never by a copy of the code.
 // Table names are in lower case.
 
@@ -27,6 +29,8 @@ struct PointGroupInfo
 /// In the order of Common::TezGroup.
 const QVector<PointGroupInfo> &pointGroups();
 const PointGroupInfo &groupInfo(Common::TezGroup group);
+/// Empty for no group.
+QIcon getGroupIcon(Common::TezGroup group);
 /// The group of a point template table, named in any case; null for any other table.
 const PointGroupInfo *groupOfTemplateTable(const QString &table);
 

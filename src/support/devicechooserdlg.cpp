@@ -1,6 +1,7 @@
 #include "devicechooserdlg.h"
 
 #include "common.h"
+#include "widgets/messages.h"
 #include "widgets/tezdommodel.h"
 
 #include <QDialogButtonBox>
@@ -76,7 +77,7 @@ DeviceChooserDlg::DeviceChooserDlg(const QString &treeFile, Pruning pruning,
     , m_model(new TezDomModel(Common::getTreePath(treeFile), this))
 {
     m_model->setItemSqlArgs(deviceLevel, {templateTag});
-    m_model->refresh();
+    m_devicesRead = m_model->refresh();
     removeEmptyBranches(m_model->invisibleRootItem(), 0, pruning);
     checkAllItems(m_model->invisibleRootItem());
     initUi();
@@ -90,6 +91,10 @@ QStringList DeviceChooserDlg::getSelectedDevs() const
 
 std::optional<QStringList> DeviceChooserDlg::choose(const QString &title)
 {
+    if (!m_devicesRead) {
+        Messages::inform(parentWidget(), tr("查询设备信息失败"));
+        return {};
+    }
     setWindowTitle(title);
     if (exec() != Accepted)
         return {};

@@ -15,7 +15,8 @@ class DeviceChooserDlg : public QDialog
 public:
     /// The tags of the ticked devices, in tree order.
     QStringList getSelectedDevs() const;
-    /// Runs the dialog and returns the ticked devices; nothing when the user cancels.
+    /// Runs the dialog and returns the ticked devices; nothing when the user cancels. Devices
+    /// that cannot be read must not pass for none: the user is told, and that too gives nothing.
     std::optional<QStringList> choose(const QString &title);
 
 protected:
@@ -37,4 +38,5 @@ private:
     void onItemChanged(QStandardItem *item);
 
     TezDomModel *m_model;
+    bool m_devicesRead = false;
 };

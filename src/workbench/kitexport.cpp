@@ -3,6 +3,7 @@
 #include "data/sqltext.h"
 #include "data/tezdbdesign.h"
 #include "kitsheets.h"
+#include "kittables.h"
 #include "pointkinds.h"
 #include "tr.h"
 #include "workbooksteps.h"
@@ -23,6 +24,10 @@ QString exportSheets(Document &document, const QVector<KitSheet> &sheets, const 
 
 QString exportPluginTables(Document &document, const QString &kitTag)
 {
+    // A kit that a colleague has removed would give a workbook of headers.
+    bool exists = false;
+    if (!findKit(kitTag, exists) || !exists)
+        return kitSheets().first().exportFailure;
     return exportSheets(document, kitSheets(), {kitTag});
 }
 

@@ -5,8 +5,6 @@
 #include "pointkinds.h"
 #include "relationrules.h"
 
-#include <QHash>
-
 namespace {
 
 constexpr Common::FesPtTempType kindOrder[] = {
@@ -70,26 +68,26 @@ private:
                 "WHERE DEV_TP_NAME IN (%1) AND  POINT_TYPE = getFesPointType('%3') "
                 "AND getAfterLastDot(TAG_NAME) IN (%2);",
                 attached, wanted, fesKindInfo(m_relation.kind).word);
-        QStringList templates;
-        QStringList names;
-        if (!TezDbDesign().getTwoColumnResult(select, templates, names))
-            return false;
-        // Backwards, so that the first row of a name is the one that stays.
-        for (int row = names.size() - 1; row >= 0; --row)
-            m_templateOfFesPoint.insert(names[row], templates[row]);
-        return true;
+        return TezDbDesign().getTwoColumnResult(select, m_fesTemplates, m_fesPoints);
+    }
+
+    /// The first point that was read under that name, if it belongs to \a fesTemplate; else -1.
+    int indexOfFesPoint(const QString &name, const QString &fesTemplate) const
+    {
+        const int index = m_fesPoints.indexOf(name);
+        return m_fesTemplates.value(index) == fesTemplate ? index : -1;
     }
 
     QStringList updatesOf(const QString &backPoint) const
     {
         const QStringList names = fesNamesOf(backPoint).mid(0, m_relation.kitColumns.size());
-        const QString fesTemplate = m_templateOfFesPoint.value(names.first());
+        const QString fesTemplate = m_fesTemplates.value(m_fesPoints.indexOf(names.first()));
         if (fesTemplate.isEmpty())
             return {};
 
         QStringList updates;
         for (int component = 0; component < names.size(); ++component) {
-            if (m_templateOfFesPoint.value(names[component]) != fesTemplate)
+            if (indexOfFesPoint(names[component], fesTemplate) < 0)
                 continue;
             updates += sql("UPDATE %6 SET FES_TEMP_NAME = '%4' ,%7 = '%5' WHERE PLUGIN_NAME = '%1' "
                            "AND TEMP_NAME = '%2' AND TEMP_POINT_NAME = '%3';",
@@ -104,7 +102,9 @@ private:
     const RelationInfo &m_relation;
     const Identifier m_table;
     const QJsonObject m_rules;
-    QHash<QString, QString> m_templateOfFesPoint;
+    /// The names of the front-end points that the rules ask for, and the template of each.
+    QStringList m_fesPoints;
+    QStringList m_fesTemplates;
 };
 
 } // namespace

@@ -143,6 +143,43 @@ private slots:
         QCOMPARE(storedDevice(second), untouched);
     }
 
+    void aRenameThatFailsCanBeTriedAgain()
+    {
+        TestProject project;
+        const QString obstacle = second + ".I1";
+        Db::exec(
+            sql("INSERT INTO analog (TAG_NAME, DEVICE) VALUES ('%1', '%2')", obstacle, second));
+        const QStringList before = storedPoints("FEEDER") + storedDevice(first);
+        BackPage back;
+        back.pickPoint("FEEDER.IA");
+        back.type({{"TAG_NAME", "FEEDER.I1"}, {"LIMIT_UP1", "700"}});
+        QCOMPARE(applyModified(back, {"LIMIT_UP1"}), QStringList{"更新失败!"});
+        QCOMPARE(storedPoints("FEEDER") + storedDevice(first), before);
+        QCOMPARE(tagOf(back.points->currentItem()), "FEEDER.IA");
+
+        Db::exec("DELETE FROM analog WHERE " + sqlEquals("TAG_NAME", obstacle));
+        back.choosesDevicesBut();
+        back.click("修改应用至对应设备");
+        QCOMPARE(back.user.told(), QStringList{"更新成功!"});
+        QCOMPARE(onDevices("analog_limit_info", "TAG_NAME, LIMIT_UP1", "FEEDER.I1"),
+                 first + ".I1|700;" + second + ".I1|700");
+    }
+
+    void whatCannotBeReadIsNotTakenForNothingToDo()
+    {
+        TestProject project;
+        BackPage back;
+        back.pickPoint("FEEDER.IA");
+        Db::exec("DELETE FROM analog_temp_define WHERE TAG_NAME = 'FEEDER.IA'");
+        QCOMPARE(usePointMenu(back, "添加应用至对应设备"), QStringList{"添加点失败!"});
+
+        back.pickPoint("FEEDER.IB");
+        Db::exec("DROP TABLE dev_group");
+        back.page.onApplyRemoveToInst();
+        QCOMPARE(back.user.told(), QStringList{"查询设备信息失败"});
+        QCOMPARE(storedPoints("FEEDER").size(), 13);
+    }
+
     void aModificationThatDoesNotGetThroughSaysSo()
     {
         TestProject project;

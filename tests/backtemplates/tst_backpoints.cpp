@@ -106,6 +106,40 @@ private slots:
         QCOMPARE(Edit::property(&back.page, "TAG_NAME"), "FEEDER.IC");
     }
 
+    void editsAreSavedBeforeTheirTemplateIsRetagged()
+    {
+        TestProject project;
+        BackPage back;
+        back.pickPoint("FEEDER.IA");
+        back.type({{"DESCRIPTION", "kept"}});
+        back.user.answers(QMessageBox::Yes);
+        back.fillsDialog({{"TAG_NAME", "BAY"}});
+        back.page.onModifyDevTemp();
+
+        QCOMPARE(back.user.told(),
+                 QStringList({saveQuestion, notice("保存成功!"), notice("修改成功!")}));
+        QCOMPARE(analogPoint("DESCRIPTION", "BAY.IA"), "kept");
+    }
+
+    void doesNotOfferToSaveWhatWasRemoved()
+    {
+        TestProject project;
+        Db::exec("DELETE FROM dev_info");
+        BackPage back;
+        back.pickPoint("FEEDER.IA");
+        back.type({{"DESCRIPTION", "gone"}});
+        back.user.answers(QMessageBox::Yes);
+        back.page.onRemovePointTemp();
+        QCOMPARE(back.user.told(), QStringList({"是否删除后台模板测点？", notice("删除点成功!")}));
+
+        back.page.onAddAnaPointTemp();
+        back.type({{"TAG_NAME", "NEW"}});
+        back.user.answers(QMessageBox::Yes);
+        back.page.onRemoveDevTemp();
+        QCOMPARE(back.user.told(),
+                 QStringList({"是否删除后台模板？", notice("删除设备模板成功!")}));
+    }
+
     void aPointSavedOnTheWayOutStaysOffTheNextList()
     {
         TestProject project;

@@ -99,6 +99,9 @@ private slots:
                                            << "excel文件中没有后台设备模板表";
         QTest::newRow("no tag") << "book['后台设备模板']['A3'] = None"
                                 << "设备模板名为空!";
+        QTest::newRow("a second record with a taken tag")
+            << "book['后台设备模板'].append(['FEEDER', 'again'])"
+            << "后台设备模板第4行";
         QTest::newRow("no point sheet") << "del book['混合量模板点']"
                                         << "混合量模板点";
         QTest::newRow("a bad value in a late sheet") << "book['数字量模板点']['C4'] = 'x'"

@@ -160,6 +160,7 @@ private slots:
         bench.user.picksFile(project.filePath("kit.xlsx"));
         bench.widget.onExportPlugin();
         QCOMPARE(bench.user.told(), QStringList{"导出馈线失败\n失败原因:导出ACC模板点不成功"});
+        QCOMPARE(exportPluginFile("GONE", project.filePath("kit.xlsx")), "导出套件不成功!");
         QVERIFY(!QFile::exists(project.filePath("kit.xlsx")));
     }
 

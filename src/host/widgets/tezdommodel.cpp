@@ -49,14 +49,14 @@ void TezDomModel::setItemSqlArgs(int level, const QStringList &arguments)
     m_arguments.insert(level, arguments);
 }
 
-void TezDomModel::refresh()
+bool TezDomModel::refresh()
 {
     clear();
     QHash<QStringList, QStandardItem *> itemsByPath{{QStringList(), invisibleRootItem()}};
     for (int level = 0; level < m_queries.size(); ++level) {
         QList<QStringList> rows;
         if (!TezDbDesign().getRows(statementOf(level), rows))
-            return;
+            return false;
         for (const QStringList &row : std::as_const(rows)) {
             QStandardItem *parent = itemsByPath.value(row.mid(0, level));
             if (!parent)
@@ -66,6 +66,7 @@ void TezDomModel::refresh()
             itemsByPath.insert(row.mid(0, level + 1), item);
         }
     }
+    return !m_queries.isEmpty();
 }
 
 QString TezDomModel::statementOf(int level) const

@@ -18,8 +18,9 @@ public:
     /// The texts for the markers '%1', '%2', … in the query of \a level, counted from 0.
     void setItemSqlArgs(int level, const QStringList &arguments);
 
-    /// Builds the tree anew. A definition or a query that fails ends it above that level.
-    void refresh();
+    /// Builds the tree anew. A definition or a query that fails ends it above that level, and
+    /// gives false.
+    bool refresh();
 
 private:
     QString statementOf(int level) const;

@@ -257,7 +257,7 @@ void TezTable::openDropDown(const QModelIndex &index)
     if (selectionModel()->selectedRows().size() != 1)
         return;
     QTableView::edit(index, AllEditTriggers, nullptr);
-    if (auto *dropDown = qobject_cast<QComboBox *>(indexWidget(index)))
+    if (auto dropDown = qobject_cast<QComboBox *>(indexWidget(index)))
         dropDown->showPopup();
 }
 
