@@ -1,10 +1,10 @@
 #include "tezcustominstplugindlg.h"
 
 #include "common.h"
+#include "replacefile.h"
 #include "workbook/tezxlsxread.h"
 
 #include <QFileDialog>
-#include <QSaveFile>
 #include <QTableWidget>
 
 namespace {
@@ -26,11 +26,10 @@ QStringList findKit(const QList<QStringList> &kits, const QString &text)
 bool copyFile(const QString &sourcePath, const QString &targetPath)
 {
     QFile source(sourcePath);
-    QSaveFile target(targetPath);
-    if (QFileInfo(sourcePath) == QFileInfo(targetPath) || !source.open(QIODevice::ReadOnly)
-        || !target.open(QIODevice::WriteOnly))
+    if (QFileInfo(sourcePath) == QFileInfo(targetPath) || !source.open(QIODevice::ReadOnly))
         return false;
-    return target.write(source.readAll()) == source.size() && target.commit();
+    const QByteArray content = source.readAll();
+    return content.size() == source.size() && replaceFile(targetPath, content).isEmpty();
 }
 
 } // namespace

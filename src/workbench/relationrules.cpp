@@ -1,10 +1,10 @@
 #include "relationrules.h"
 
+#include "replacefile.h"
 #include "tr.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
@@ -53,11 +53,7 @@ QString readRuleFile(QJsonObject &rules)
 
 QString writeRuleFile(const QJsonObject &rules)
 {
-    const QByteArray text = QJsonDocument(rules).toJson(QJsonDocument::Indented);
-    QSaveFile file(ruleFilePath());
-    // commit() overlooks a failure to write what is still buffered.
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush()
-        && file.commit())
-        return {};
-    return Tr::tr("无法保存 %1: %2").arg(file.fileName(), file.errorString());
+    const QString error =
+        replaceFile(ruleFilePath(), QJsonDocument(rules).toJson(QJsonDocument::Indented));
+    return error.isEmpty() ? QString() : Tr::tr("无法保存 %1: %2").arg(ruleFilePath(), error);
 }

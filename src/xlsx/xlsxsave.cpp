@@ -1,9 +1,10 @@
 #include "xlsxsave.h"
 
+#include "replacefile.h"
 #include "xlsxcelltext.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -62,12 +63,9 @@ QString Writer::save(const std::list<Worksheet> &sheets, const QString &path)
     if (const lxw_error error = writeFile(sheets, draft.fileName()))
         return tr("无法生成工作簿: %1").arg(lxw_strerror(error));
 
-    // commit() overlooks a failure to write what is still buffered, hence the flush().
-    QSaveFile file(path);
-    if (!draft.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)
-        || file.write(draft.readAll()) != draft.size() || !file.flush() || !file.commit())
-        return tr("无法写入文件: %1").arg(file.errorString());
-    return {};
+    const QString error =
+        draft.open(QIODevice::ReadOnly) ? replaceFile(path, draft.readAll()) : draft.errorString();
+    return error.isEmpty() ? QString() : tr("无法写入文件: %1").arg(error);
 }
 
 lxw_error Writer::writeFile(const std::list<Worksheet> &sheets, const QString &path)

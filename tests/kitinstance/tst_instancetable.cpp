@@ -252,6 +252,11 @@ void tst_InstanceTable::aFailedDownloadKeepsTheTarget()
 
     QCOMPARE(download(source), "模板下载失败");
     QVERIFY(contentOf(source).startsWith("PK"));
+    const QString toldOnFullDisk = [&] {
+        const FullDisk fullDisk;
+        return download(target);
+    }();
+    QCOMPARE(toldOnFullDisk, "模板下载失败");
     QVERIFY(QFile::remove(source));
     QCOMPARE(download(target), "模板文件不存在");
     QVERIFY(QDir().mkdir(source));

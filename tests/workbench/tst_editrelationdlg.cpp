@@ -1,14 +1,12 @@
 #include "workbenchfixture.h"
 
 #include "editrelationdlg.h"
+#include "files.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QTableWidget>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,23 +32,6 @@ void addRule(QDialog &dialog, QTableWidget &table, const QString &back, const QS
     table.item(table.rowCount() - 1, 0)->setText(back);
     table.item(table.rowCount() - 1, 1)->setText(fes);
 }
-
-/// While it lives, no file grows beyond a few bytes.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_usual);
-        const rlimit full{8, m_usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_usual); }
-
-private:
-    rlimit m_usual{};
-};
 
 } // namespace
 

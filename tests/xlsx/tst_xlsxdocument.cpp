@@ -5,9 +5,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace QXlsx;
 
 namespace {
@@ -205,16 +202,11 @@ book.save(sys.argv[1]))",
         QVERIFY(!document.saveAs(folder.filePath("missing/new.xlsx")));
         QVERIFY(!document.errorString().isEmpty());
 
-        // As on a full disk, no file can grow beyond a part of the workbook.
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{2000, limit.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
         document.write(1, 1, "new");
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = document.saveAs(path);
-        setrlimit(RLIMIT_FSIZE, &limit);
-
+        const bool saved = [&] {
+            const FullDisk fullDisk;
+            return document.saveAs(path);
+        }();
         QVERIFY(!saved);
         QCOMPARE(contentOf(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.xlsx"});

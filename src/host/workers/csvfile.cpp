@@ -1,8 +1,9 @@
 #include "workers/csvfile.h"
 
+#include "replacefile.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -74,14 +75,9 @@ QString CsvFile::write(const QString &path, const QList<QStringList> &rows)
     }
 
     // Two names can be one to the file system.
-    if (QFile::exists(path))
-        return tr("无法写入%1: %2").arg(path, tr("文件已存在"));
-    // commit() overlooks a failure to write what is still buffered, hence the flush().
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(codec()->fromUnicode(text)) < 0
-        || !file.flush() || !file.commit())
-        return tr("无法写入%1: %2").arg(path, file.errorString());
-    return {};
+    const QString error =
+        QFile::exists(path) ? tr("文件已存在") : replaceFile(path, codec()->fromUnicode(text));
+    return error.isEmpty() ? QString() : tr("无法写入%1: %2").arg(path, error);
 }
 
 QString CsvFile::checkColumns(const QStringList &titles) const
