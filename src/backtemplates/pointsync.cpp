@@ -5,7 +5,6 @@
 #include "data/teztablemodel.h"
 #include "instancecolumns.h"
 #include "pointkinds.h"
-#include "records.h"
 #include "synctables.h"
 
 namespace {
@@ -47,9 +46,7 @@ bool addPoint(const PointTemp &point, const QStringList &devices)
 {
     const PointGroupInfo &info = groupInfo(point.group);
     const QMap<QString, QString> values = newPointValues(info);
-    // The statement would succeed without a row for a point that a colleague has removed.
-    bool exists = false;
-    return !values.isEmpty() && findRecord(info.templateTable, point.tag, exists) && exists
+    return !values.isEmpty() && requireTemplateRow(info.templateTable, point.tag)
            && execute(sql("INSERT INTO %1 (%2) SELECT %3 FROM %4 t, dev_info d "
                           "WHERE t.TAG_NAME = '%5' AND d.TAG_NAME IN (%6);",
                           Identifier{info.pointTable}, SqlFragment{values.keys().join(',')},

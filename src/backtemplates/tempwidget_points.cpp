@@ -1,13 +1,14 @@
 #include "tempwidget.h"
 
 #include "data/tezcheckrole.h"
+#include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "limitorder.h"
 #include "listitems.h"
-#include "records.h"
 #include "tezgeneratetempwizard.h"
 #include "tezpointfromtextdlg.h"
+#include "transaction.h"
 #include "widgets/messages.h"
 #include "widgets/tezpropertypanel.h"
 
@@ -63,7 +64,7 @@ void TempWidget::onAddPointFromFesTemp()
     if (!currentDevTemp(tag))
         return onMsg(tr("未选中设备模板！"));
     bool exists = false;
-    if (!findRecord("dev_temp_def", tag, exists))
+    if (!TezDbDesign().isExistTag("dev_temp_def", tag, exists))
         return onMsg(tr("查询数据库失败"));
     if (!exists)
         return onMsg(tr("查询设备信息失败"));
@@ -215,7 +216,7 @@ bool TempWidget::isShownPointRemoved() const
     const TezTableModel *model = m_propertyPanel->currentModel();
     const auto isGone = [](const QString &table, const QString &tag) {
         bool exists = false;
-        return findRecord(table, tag, exists) && !exists;
+        return TezDbDesign().isExistTag(table, tag, exists) && !exists;
     };
     if (m_propertyPanel->isAppendAct()) {
         return isGone("dev_temp_def", model->getHeadCols().valueIn(

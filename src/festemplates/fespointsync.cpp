@@ -64,7 +64,7 @@ FesPointSync::FesPointSync(TezTableModel &model, const QStringList &devices)
 bool FesPointSync::add(int row) const
 {
     const QMap<QString, QString> values = m_kind ? newRowValues(*m_kind) : QMap<QString, QString>();
-    if (values.isEmpty())
+    if (values.isEmpty() || !requireTemplateRow(m_kind->templateTable, tagOf(row)))
         return false;
     return db()->executeOnly(
         sql("INSERT INTO %1 (%2) SELECT %3 FROM (%4) d CROSS JOIN %5 t WHERE t.TAG_NAME = '%6';",

@@ -1,5 +1,6 @@
 #include "festemplaterecords.h"
 
+#include "data/tezdbdesign.h"
 #include "records.h"
 
 TezTableModel *FesTemplateRecords::modelOf(const QString &tag)
@@ -9,5 +10,5 @@ TezTableModel *FesTemplateRecords::modelOf(const QString &tag)
 
 bool FesTemplateRecords::find(const QString &tag, bool &exists)
 {
-    return findRecord("fes_dev_temp_def", tag, exists);
+    return TezDbDesign().isExistTag("fes_dev_temp_def", tag, exists);
 }

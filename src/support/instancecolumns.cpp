@@ -1,8 +1,10 @@
 #include "instancecolumns.h"
 
+#include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "pointkinds.h"
+#include "tr.h"
 
 ColMgrDataList columnsOf(const QString &table)
 {
@@ -26,4 +28,12 @@ QMap<QString, QString> inheritedValues(const QString &instanceTable, const QStri
             values[column] = "d." + column;
     }
     return values;
+}
+
+bool requireTemplateRow(const QString &templateTable, const QString &tag)
+{
+    bool exists = false;
+    if (TezDbDesign().isExistTag(templateTable, tag, exists) && !exists)
+        TezTableDataMgr::getInstance()->reportError(Tr::tr("记录 %1 已不存在").arg(tag));
+    return exists;
 }

@@ -12,3 +12,7 @@ ColMgrDataList columnsOf(const QString &table);
 /// cannot be read.
 QMap<QString, QString> inheritedValues(const QString &instanceTable, const QString &templateTable,
                                        const QString &deviceTable);
+
+/// False, with the reason in the status bar, for a row that a colleague has removed. Without this
+/// an INSERT … SELECT from it would succeed and add nothing.
+bool requireTemplateRow(const QString &templateTable, const QString &tag);

@@ -2,7 +2,6 @@
 
 #include "common.h"
 #include "data/sqltext.h"
-#include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "listitems.h"
@@ -14,12 +13,6 @@ TezTableModel *createRecordModel(const QString &definitionFile, const QString &t
 {
     return TezTableDataMgr::getInstance()->createModel(
         Common::createViewName(definitionFile, sqlEquals("TAG_NAME", tag)));
-}
-
-bool findRecord(const QString &table, const QString &tag, bool &exists)
-{
-    return TezDbDesign().isExist(
-        sql("SELECT TAG_NAME FROM %1 WHERE TAG_NAME = '%2';", Identifier{table}, tag), exists);
 }
 
 std::optional<Entry> askForRecord(TezPropertyDlg &dialog, const QString &title)

@@ -14,8 +14,6 @@ class TezTableModel;
 
 /// The view of the record with that tag, freshly read; null when it cannot be read.
 TezTableModel *createRecordModel(const QString &definitionFile, const QString &tag);
-/// Whether \a table has a record with that tag. False when the query fails.
-bool findRecord(const QString &table, const QString &tag, bool &exists);
 
 /// Runs a dialog that shows a record. Nothing when the user cancels.
 std::optional<Entry> askForRecord(TezPropertyDlg &dialog, const QString &title);

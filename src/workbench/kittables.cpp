@@ -2,12 +2,11 @@
 
 #include "data/sqltext.h"
 #include "data/tezdbdesign.h"
-#include "records.h"
 #include "tr.h"
 
 bool findKit(const QString &tag, bool &exists)
 {
-    return findRecord("temp_plugin", tag, exists);
+    return TezDbDesign().isExistTag("temp_plugin", tag, exists);
 }
 
 QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTag)

@@ -143,6 +143,17 @@ private slots:
                  "0|1|0|65536|0|0|0|0|0|");
     }
 
+    void aRowThatAColleagueHasRemovedIsNotAdded()
+    {
+        FesPage page;
+        page.show("T");
+        page.select({"T.IB"});
+        Db::exec("DELETE FROM fes_dev_pt_temp_def WHERE TAG_NAME = 'T.IB'");
+        page.chooses({"R2.D4"});
+        page.use("添加应用至前置设备");
+        QCOMPARE(page.user.told(), QStringList{"添加点失败!"});
+    }
+
     void changesReachTheChosenDevices_data() { addKinds(); }
 
     void changesReachTheChosenDevices()
