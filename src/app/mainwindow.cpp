@@ -2,7 +2,7 @@
 
 #include "common.h"
 #include "data/teztabledatamgr.h"
-#include "widgets/teztable.h"
+#include "widgets/tezpropertypanel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -55,9 +55,9 @@ QString MainWindow::loadPlugin(const QString &name)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A table that leaves its model offers to save the edits it holds.
-    for (TezTable *table : findChildren<TezTable *>())
-        table->setModel(nullptr);
+    // When a panel leaves its row, its page offers to save the edits. Tables ask by themselves.
+    for (TezPropertyPanel *panel : findChildren<TezPropertyPanel *>())
+        panel->setDisplayRow(nullptr, 0);
     QMainWindow::closeEvent(event);
 }
 
