@@ -16,6 +16,15 @@
 
 namespace {
 
+const char *const connectionSettings[] = {
+    "PRAGMA synchronous = FULL",
+    // 64 MB hold the indexes that a large instantiation writes to.
+    "PRAGMA cache_size = -65536",
+    // Making one device touches hundreds of index pages, which its statement journals. Beyond 64 KB
+    // the journal would go to a file, page by page.
+    "PRAGMA temp_store = MEMORY",
+};
+
 sqlite3 *handleOf(const QSqlDatabase &database)
 {
     const QVariant handle = database.driver()->handle();
@@ -36,12 +45,7 @@ bool runStep(Connection &connection, const QString &statement, const QStringList
 
 SqliteEngine::SqliteEngine(const QString &file)
     : m_file(file)
-{
-    // Making one device touches hundreds of index pages, which its statement journals. Beyond 64 KB
-    // the journal would go to a file, page by page. SQLite takes this only before its first use.
-    static constexpr int journalBytesInMemory = 8 << 20;
-    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, journalBytesInMemory);
-}
+{}
 
 QString SqliteEngine::description() const
 {
@@ -62,10 +66,11 @@ QString SqliteEngine::open(QSqlDatabase &database) const
     if (!registerSqliteFunctions(handleOf(database)))
         return QString::fromUtf8(sqlite3_errmsg(handleOf(database)));
 
-    // A cache of 64 MB holds the indexes that a large instantiation writes to.
     QSqlQuery query(database);
-    if (!query.exec("PRAGMA synchronous = FULL") || !query.exec("PRAGMA cache_size = -65536"))
-        return errorText(query.lastError());
+    for (const char *setting : connectionSettings) {
+        if (!query.exec(setting))
+            return errorText(query.lastError());
+    }
     return {};
 }
 

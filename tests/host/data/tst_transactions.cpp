@@ -38,6 +38,21 @@ class TransactionsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aCallMayChangeManyMegabytes()
+    {
+        TestProject project(TestProject::Empty);
+        Db::exec("CREATE TABLE large (CONTENT TEXT)");
+        Db::exec(sql("INSERT INTO large VALUES ('%1')", QString(60'000, 'a')));
+        for (int doubling = 0; doubling < 8; ++doubling)
+            Db::exec("INSERT INTO large SELECT * FROM large");
+
+        QCOMPARE(db()->startTransaction(), "");
+        QVERIFY(db()->executeOnly(
+            QStringList{"UPDATE large SET CONTENT = replace(CONTENT, 'a', 'b')"}));
+        QVERIFY(db()->commit());
+        QCOMPARE(Db::count("large WHERE CONTENT LIKE 'b%'"), 256);
+    }
+
     void eachCallIsAllOrNothing_data()
     {
         QTest::addColumn<bool>("inTransaction");
