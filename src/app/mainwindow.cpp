@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
 
 constexpr int errorMilliseconds = 30000;
+constexpr QSize preferredSize(1280, 800);
+constexpr QSize roomForFrame(10, 40);
 
 QWidget *findPageWithSlot(QWidget *root, const char *slot)
 {
@@ -31,7 +34,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_toolBar(addToolBar(tr("工具")))
 {
     setWindowTitle(tr("plantforge - 设备模板与套件管理"));
-    resize(1280, 800);
+    resize(preferredSize.boundedTo(screen()->availableSize() - roomForFrame));
     m_toolBar->setMovable(false);
     m_toolBar->toggleViewAction()->setVisible(false);
     statusBar()->addPermanentWidget(new QLabel(Common::getArdoHome()));
