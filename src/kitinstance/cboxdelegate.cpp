@@ -58,6 +58,9 @@ void CboxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     if (const int entry = findEntry(text, index); entry >= 0)
         combo->setCurrentIndex(entry);
     combo->setEditText(text);
+    // Typing replaces the text, as in the other cells.
+    if (m_editable)
+        combo->lineEdit()->selectAll();
 }
 
 void CboxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,

@@ -60,9 +60,13 @@ void tezCustomInstPluginDlg::onLoadFile()
 
 void tezCustomInstPluginDlg::onCreatTempFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存文件"), {}, fileFilter);
-    if (path.isEmpty())
+    QFileDialog chooser(this, tr("保存文件"), {}, fileFilter);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    // No name is proposed, and the import would not list one that is typed without the suffix.
+    chooser.setDefaultSuffix("xlsx");
+    if (!chooser.exec())
         return;
+    const QString path = chooser.selectedFiles().value(0);
 
     QList<QStringList> rows;
     for (int row = 0; row < m_table->rowCount(); ++row) {

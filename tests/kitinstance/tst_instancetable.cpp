@@ -42,10 +42,7 @@ void edit(QTableWidget *table, int column, const std::function<void(QWidget *)> 
 
 void type(QTableWidget *table, int column, const QString &text)
 {
-    edit(table, column, [&](QWidget *editor) {
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-    });
+    edit(table, column, [&](QWidget *editor) { QTest::keyClicks(editor, text); });
 }
 
 void pick(QTableWidget *table, int column, int entry)
@@ -190,7 +187,7 @@ void tst_InstanceTable::workbookGoesOutAndBack()
     KitDialog kits;
     kits.click("增加");
     kits.addRows({"-FEEDER_KIT" + texts, "UNKNOWN|G"});
-    kits.user.picksFile(path);
+    kits.user.picksFile(project.filePath("table"));
     QCOMPARE(kits.click("导出"), "保存成功");
 
     for (const QString &file : {path, Spreadsheets::saveAgainWithLibreOffice(path)}) {
