@@ -51,6 +51,11 @@ void TempWidget::setTempList(QListWidget *list)
 {
     Q_ASSERT(list != NULL);
     m_tempList = list;
+    // An operation empties the page and leaves its template selected.
+    connect(list, &QListWidget::clicked, this, [this] {
+        if (m_listedDevTemp.isEmpty() && !m_tableProperty->getTable()->tableModel())
+            onDevTempListItemChange();
+    });
 }
 
 void TempWidget::setPluginTempList(QListWidget *list)

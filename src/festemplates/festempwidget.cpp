@@ -33,6 +33,11 @@ void FesTempWidget::setTempList(QListWidget *list)
 {
     Q_ASSERT(list != NULL);
     m_tempList = list;
+    // An operation empties the table and leaves its template selected.
+    connect(list, &QListWidget::clicked, this, [this] {
+        if (!m_table->tableModel())
+            onListTempItemChange();
+    });
 }
 
 void FesTempWidget::setPluginTempList(QListWidget *list)

@@ -174,6 +174,26 @@ private slots:
         });
     }
 
+    void aClickShowsTheModifiedTemplateAgain()
+    {
+        KitProject project;
+        Workbench bench;
+        for (const int mode : {1, 2}) {
+            QListWidget *list = chooseTemplate(bench, mode);
+            const auto points =
+                bench.child<QAbstractItemView>(mode == 1 ? "fesPointTable" : "pointTempList");
+            const auto showsPoints = [&] { return points->model() && points->model()->rowCount(); };
+            bench.useMenu(list, "修改模板", [&] {
+                bench.user.handles<QDialog>([](QDialog &dialog) { dialog.accept(); });
+            });
+            QCOMPARE(bench.user.told().size(), 1);
+            QVERIFY(!showsPoints());
+
+            bench.pick(list, currentTag(list));
+            QVERIFY(showsPoints());
+        }
+    }
+
     void theFocusChoosesNoTemplate()
     {
         KitProject project;
