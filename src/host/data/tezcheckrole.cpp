@@ -135,7 +135,10 @@ QString TezCheckRole::checkValue(const TezTableModel *model, int column, const Q
     if (!definition.isChoice())
         return {};
 
-    const QVector<Choice> choices = model->choices(column, row);
+    QString error;
+    const QVector<Choice> choices = model->choices(column, row, &error);
+    if (!error.isEmpty())
+        return error;
     const auto isValue = [&](const Choice &choice) { return choice.code == value; };
     if (std::none_of(choices.begin(), choices.end(), isValue))
         return finding(definition, tr("不能是\"%1\", 请从列表中选择").arg(value));

@@ -193,7 +193,7 @@ QStringList TezTableModel::wrapData(const QStringList &row) const
     return shown;
 }
 
-QVector<Choice> TezTableModel::choices(int column, const QStringList &row) const
+QVector<Choice> TezTableModel::choices(int column, const QStringList &row, QString *error) const
 {
     if (column < 0 || column >= getHeadCols().size())
         return {};
@@ -206,11 +206,15 @@ QVector<Choice> TezTableModel::choices(int column, const QStringList &row) const
         return *known;
 
     QList<QStringList> rows;
-    const bool read = Connection::current().select(query, {}, rows);
+    if (!Connection::current().select(query, {}, rows)) {
+        if (error)
+            *error = Connection::current().lastError();
+        return {};
+    }
     QVector<Choice> found;
     for (const QStringList &each : std::as_const(rows))
         found.append({each.value(0), each.value(1)});
-    if (read && definition.isChoice())
+    if (definition.isChoice())
         m_queriedChoices.insert(query, found);
     return found;
 }

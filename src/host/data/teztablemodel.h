@@ -63,8 +63,9 @@ public:
     QStringList wrapData(const QStringList &row) const;
     /// One value of a row, given in stored form, in display form.
     QString displayValue(int column, const QStringList &row) const;
-    /// What a column offers, given the other values of \a row.
-    QVector<Choice> choices(int column, const QStringList &row) const;
+    /// What a column offers, given the other values of \a row. When the database cannot be asked,
+    /// that is nothing, and \a error gets the reason.
+    QVector<Choice> choices(int column, const QStringList &row, QString *error = nullptr) const;
     /// The choices of choice columns are queried once; this, like each load, makes them count anew.
     void forgetChoices();
 

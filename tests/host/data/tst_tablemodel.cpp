@@ -141,6 +141,18 @@ private slots:
         QCOMPARE(offered("FES_DEV_INFO_FOR_ADD.xml", "", "RTU_TAG"), "STA.POWER.CH1.RTU1");
     }
 
+    void aValueIsNotBlamedForChoicesThatCannotBeRead()
+    {
+        TestProject project;
+        TezTableModel *model = db()->createModel("DEV_TEMP_DEF.xml");
+        const QStringList row = model->createRow({{"TAG_NAME", "NEW"}, {"DESCRIPTION", "新"}});
+        Db::exec("DROP TABLE sys_model_sub_system_info");
+        model->forgetChoices();
+        QVERIFY(!model->addRow(row, false));
+        QVERIFY2(db()->lastError().contains("sys_model_sub_system_info", Qt::CaseInsensitive),
+                 qUtf8Printable(db()->lastError()));
+    }
+
     void rowThatBreaksItsDefinitionIsRefused()
     {
         const QList<Values> faults{
