@@ -1,58 +1,14 @@
 #include "files.h"
+#include "program.h"
 #include "project.h"
 #include "testproject.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
 const QString password = "never-to-be-seen";
-
-/// The built program, without a display unless the test gives it one.
-class Program : public QProcess
-{
-public:
-    Program()
-    {
-        setProgram(QCoreApplication::applicationDirPath() + "/plantforge");
-        setProcessChannelMode(MergedChannels);
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        for (const char *name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
-            variables.remove(name);
-        setProcessEnvironment(variables);
-    }
-
-    ~Program() override
-    {
-        kill();
-        waitForFinished();
-    }
-
-    void setVariable(const QString &name, const QString &value)
-    {
-        QProcessEnvironment variables = processEnvironment();
-        variables.insert(name, value);
-        setProcessEnvironment(variables);
-    }
-
-    void startWith(const QStringList &arguments) { start(program(), arguments); }
-
-    /// The exit code; -1 after a crash.
-    int run(const QStringList &arguments)
-    {
-        m_output.clear();
-        startWith(arguments);
-        return waitForFinished(120'000) && exitStatus() == NormalExit ? exitCode() : -1;
-    }
-
-    QString output() { return m_output += readAll(); }
-
-private:
-    QByteArray m_output;
-};
 
 /// A home and a database that the program has not seen yet.
 class NewProject : public TestProject

@@ -117,6 +117,19 @@ int count(const QString &from)
     return value("SELECT count(*) FROM " + from).toInt();
 }
 
+QStringList everything(const QStringList &except)
+{
+    QStringList all;
+    for (const QString &table : QSqlDatabase::database().tables()) {
+        if (except.contains(table))
+            continue;
+        for (const QString &row : rows("SELECT * FROM " + table))
+            all.append(table + ": " + row);
+    }
+    all.sort();
+    return all;
+}
+
 void refuse(const QString &operation, const QString &table, const QString &condition)
 {
     const Identifier name{sql("refusal_%1", refusingTriggers.size())};

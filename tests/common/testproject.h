@@ -41,6 +41,8 @@ QStringList rows(const QString &select);
 QString value(const QString &select);
 /// \a from is a table and what may follow it: "analog WHERE DEVICE = 'a'".
 int count(const QString &from);
+/// The rows() of all tables but those in \a except, each after its table's name, sorted.
+QStringList everything(const QStringList &except = {});
 
 /// Makes the database refuse each INSERT, UPDATE or DELETE on \a table that meets \a condition,
 /// in which NEW and OLD name the row.
