@@ -18,8 +18,8 @@ namespace {
 
 const char *const connectionSettings[] = {
     "PRAGMA synchronous = FULL",
-    // 64 MB hold the indexes that a large instantiation writes to.
-    "PRAGMA cache_size = -65536",
+    // 128 MB hold all that a large instantiation writes, so that no page is written twice.
+    "PRAGMA cache_size = -131072",
     // Making one device touches hundreds of index pages, which its statement journals. Beyond 64 KB
     // the journal would go to a file, page by page.
     "PRAGMA temp_store = MEMORY",
