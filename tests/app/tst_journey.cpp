@@ -48,7 +48,8 @@ public:
         const char *body =
             TestProject::isMariaDb()
                 ? "IF %1 THEN DO GET_LOCK(DATABASE(), 600); END IF"
-                : "WHEN %1 BEGIN INSERT INTO ballast VALUES (zeroblob(80000000)); "
+                : "WHEN %1 BEGIN INSERT INTO ballast "
+                  "SELECT zeroblob(1024 * abs(cache_size) + 16000000) FROM pragma_cache_size; "
                   "SELECT count(*) FROM (WITH RECURSIVE endless(n) AS "
                   "(SELECT 1 UNION ALL SELECT n FROM endless) SELECT n FROM endless); END";
         Db::exec(TestProject::isMariaDb() ? "DO GET_LOCK(DATABASE(), 0)"
