@@ -3,7 +3,9 @@
 #include "common.h"
 #include "data/teztabledatamgr.h"
 #include "widgets/tezpropertypanel.h"
+#include "widgets/tezwidget.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QMetaMethod>
@@ -50,6 +52,12 @@ QString MainWindow::loadPlugin(const QString &name)
         return error;
 
     setCentralWidget(root);
+    if (auto page = qobject_cast<TezWidget *>(root)) {
+        auto refresh = new QAction(tr("刷新"), this);
+        refresh->setShortcut(QKeySequence::Refresh);
+        connect(refresh, &QAction::triggered, page, &TezWidget::refresh);
+        addAction(refresh);
+    }
     addSlotButton(tr("导入典型套件"), "onShowPluginTitleMenu()");
     addSlotButton(tr("导入前置模板"), "onShowImportMenu()");
     addSlotButton(tr("生成闭锁出口"), "onGenerateOptLockByPointTemp()");

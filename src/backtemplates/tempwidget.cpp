@@ -139,6 +139,13 @@ bool TempWidget::currentDevTemp(QString &tag) const
     return !tag.isEmpty();
 }
 
+bool TempWidget::currentDevTempText(QString &text) const
+{
+    const QListWidgetItem *item = m_tempList->currentItem();
+    text = item ? item->text() : QString();
+    return item;
+}
+
 bool TempWidget::isDetailMode() const
 {
     return m_detailModeButton->isChecked();
@@ -160,6 +167,11 @@ void TempWidget::addPointTempItem(const QString &text, const PointTemp &point)
     QListWidgetItem *item = addListItem(m_pointTempList, {point.tag, text});
     item->setToolTip(point.tag);
     markGroup({item}, point.group);
+}
+
+QListWidgetItem *TempWidget::addDevTempItem(const Entry &record)
+{
+    return addListItem(m_tempList, record);
 }
 
 PointTemp TempWidget::pointOf(const QListWidgetItem *item)

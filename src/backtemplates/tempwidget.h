@@ -88,12 +88,19 @@ private:
     void initConnect();
     /// Marks the add action with the group of the point that is being added, or with none.
     void setAddIcon(Common::TezGroup group);
+    /// The title of the tab that holds \a panel: its first property group for the page's own panel.
+    QString getPropertyTabName(const TezPropertyPanel *panel) const;
+    /// The title of property group 1 to 4; empty for any other number.
+    static QString getPropertyGroupName(int group);
 
     // tempwidget.cpp
     bool currentDevTemp(QString &tag) const;
+    /// The current template's description; false when there is no current template.
+    bool currentDevTempText(QString &text) const;
     bool isDetailMode() const;
     void loadPointTemps(const QString &devTpTag);
     void addPointTempItem(const QString &text, const PointTemp &point);
+    QListWidgetItem *addDevTempItem(const Entry &record);
     static PointTemp pointOf(const QListWidgetItem *item);
     QVector<PointTemp> selectedPoints() const;
     /// Shows the point of \a item in the panel; null clears the panel.
@@ -110,7 +117,7 @@ private:
     void showNewPoint(Common::TezGroup group);
     void finishAddingPoints(const QString &devTpTag);
     void finishRemovingPoints();
-    bool savePoint(const std::function<bool()> &updateDevices);
+    bool savePoint(const std::function<bool()> &updateDevices, bool showSaveNotice);
     bool isShownPointRemoved() const;
     void catchUpWithStoredPoint();
     void showSavedPoint(const QString &oldTag, const QStringList &values);
@@ -143,5 +150,4 @@ private:
     /// The template whose points m_pointTempList holds. It need not be the current one: the current
     /// item of m_tempList can move without a change of the selection.
     QString m_listedDevTemp;
-    bool m_showSaveNotice = true;
 };

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QListWidget>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -60,8 +59,8 @@ void TempWidget::onApplyModifyToInst()
     const auto rename = [&] {
         return !renames || PointSync::renamePointRefs(after, before.tag, *devices);
     };
-    const QScopedValueRollback<bool> quiet(m_showSaveNotice, !changesDevices);
-    if (!savePoint(rename) || (changesDevices && devices->isEmpty()))
+    // The devices' outcome is the one to tell.
+    if (!savePoint(rename, !changesDevices) || (changesDevices && devices->isEmpty()))
         return;
 
     const auto copy = [&] {

@@ -1,5 +1,6 @@
 #include "tempwidget.h"
 
+#include "named.h"
 #include "pointkinds.h"
 #include "widgets/tezpropertypanel.h"
 #include "widgets/teztableproperty.h"
@@ -38,7 +39,7 @@ QPixmap createAddIcon(const QString &baseFile, const QString &overlayFile)
 
 void TempWidget::initUi()
 {
-    m_pageStack = new QStackedWidget;
+    m_pageStack = named("pageStack", new QStackedWidget);
     m_pageStack->addWidget(createDetailPage());
     m_pageStack->addWidget(createTablePage());
 
@@ -50,7 +51,7 @@ void TempWidget::initUi()
 
 QWidget *TempWidget::createModeBox()
 {
-    m_detailModeButton = new QRadioButton(tr("详细模式"));
+    m_detailModeButton = named("detailModeButton", new QRadioButton(tr("详细模式")));
     m_detailModeButton->setChecked(true);
     auto tableModeButton = new QRadioButton(tr("表格模式"));
 
@@ -82,14 +83,14 @@ QWidget *TempWidget::createPointListArea()
     auto toolBar = new QToolBar;
     toolBar->setIconSize({24, 24});
     m_addPointAction =
-        toolBar->addAction(QIcon(addIcon), tr("添加点模板"), this, &TempWidget::onShowMenuForAdd);
+        named("addPointAction", toolBar->addAction(QIcon(addIcon), tr("添加点模板"), this,
+                                                   &TempWidget::onShowMenuForAdd));
     toolBar->addAction(QIcon(":/icons/icons/copy.png"), tr("复制点模板"), this,
                        &TempWidget::onCopyPointTemp);
     toolBar->addAction(QIcon(":/icons/icons/delete.png"), tr("删除点模板"), this,
                        &TempWidget::onRemovePointTemp);
 
-    m_pointTempList = new QListWidget;
-    m_pointTempList->setObjectName("pointTempList");
+    m_pointTempList = named("pointTempList", new QListWidget);
     m_pointTempList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pointTempList->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pointTempList->setStyleSheet("background: #EEE8CD");
@@ -106,12 +107,12 @@ QWidget *TempWidget::createPointListArea()
 
 QWidget *TempWidget::createPropertyArea()
 {
-    m_propertyPanel = new TezPropertyPanel;
-    auto propertyTabs = new QTabWidget;
-    propertyTabs->addTab(m_propertyPanel, tr("基础属性"));
+    m_propertyPanel = named("propertyPanel", new TezPropertyPanel);
+    auto propertyTabs = named("propertyTabs", new QTabWidget);
+    propertyTabs->addTab(m_propertyPanel, getPropertyTabName(m_propertyPanel));
 
-    m_checkChangeBox = new QCheckBox(tr("勾选更改"));
-    m_applyToDevButton = new QPushButton(tr("修改应用至对应设备"));
+    m_checkChangeBox = named("checkChangeBox", new QCheckBox(tr("勾选更改")));
+    m_applyToDevButton = named("applyToDevButton", new QPushButton(tr("修改应用至对应设备")));
     auto saveButton = new QPushButton(tr("保存"));
     connect(saveButton, &QPushButton::clicked, this, &TempWidget::onSave);
 
@@ -131,14 +132,13 @@ QWidget *TempWidget::createPropertyArea()
 
 QWidget *TempWidget::createTablePage()
 {
-    m_pointTypeTabBar = new QTabBar;
-    m_pointTypeTabBar->setObjectName("pointTypeTabBar");
+    m_pointTypeTabBar = named("pointTypeTabBar", new QTabBar);
     m_pointTypeTabBar->setExpanding(false);
-    for (const int group : {Common::GroupAna, Common::GroupDig, Common::GroupAcc, Common::GroupMix})
+    for (const Common::TezGroup group : groupsInTabOrder())
         m_pointTypeTabBar->setTabData(m_pointTypeTabBar->addTab(Common::pointTypeDesc(group)),
                                       group);
 
-    m_tableProperty = new teztableproperty(nullptr, CommitAtOnce);
+    m_tableProperty = named("tableProperty", new teztableproperty(nullptr, CommitAtOnce));
     m_tableProperty->getTable()->useDefineMenu();
     m_tableProperty->getTable()->addMenuAction(tr("属性同步至实例设备"), this,
                                                &TempWidget::onBatchModifyProperty);
@@ -154,7 +154,7 @@ QWidget *TempWidget::createTablePage()
 
 void TempWidget::initMenus()
 {
-    m_addPointMenu = new QMenu(this);
+    m_addPointMenu = named("addPointMenu", new QMenu(this));
     const auto addGroup = [this](Common::TezGroup group, void (TempWidget::*slot)()) {
         m_addPointMenu->addAction(getGroupIcon(group), Common::pointTypeDesc(group), this, slot);
     };
@@ -167,7 +167,7 @@ void TempWidget::initMenus()
     m_addPointMenu->addAction(QIcon(":/icons/icons/F.png"), tr("从前置模板添加"), this,
                               &TempWidget::onAddPointFromFesTemp);
 
-    m_pointTempMenu = new QMenu(this);
+    m_pointTempMenu = named("pointTempMenu", new QMenu(this));
     m_pointTempMenu->addAction(tr("添加应用至对应设备"), this, &TempWidget::onApplyAddToInst);
     m_pointTempMenu->addAction(tr("删除应用至对应设备"), this, &TempWidget::onApplyRemoveToInst);
 }
@@ -190,6 +190,27 @@ void TempWidget::initConnect()
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &TempWidget::onSave);
     addAction(save);
+}
+
+QString TempWidget::getPropertyTabName(const TezPropertyPanel *panel) const
+{
+    return panel == m_propertyPanel ? getPropertyGroupName(1) : QString();
+}
+
+QString TempWidget::getPropertyGroupName(int group)
+{
+    switch (group) {
+    case 1:
+        return tr("基础属性");
+    case 2:
+        return tr("限值属性");
+    case 3:
+        return tr("前置属性");
+    case 4:
+        return tr("控制属性");
+    default:
+        return {};
+    }
 }
 
 void TempWidget::setAddIcon(Common::TezGroup group)

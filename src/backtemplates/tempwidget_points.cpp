@@ -112,7 +112,7 @@ void TempWidget::onRemovePointTemp()
 
 bool TempWidget::onSave()
 {
-    return savePoint([] { return true; });
+    return savePoint([] { return true; }, true);
 }
 
 void TempWidget::onNeedSave()
@@ -175,8 +175,9 @@ void TempWidget::finishRemovingPoints()
     showNotice(tr("删除点成功!"));
 }
 
-/// Stores the panel's row together with what \a updateDevices writes, or neither.
-bool TempWidget::savePoint(const std::function<bool()> &updateDevices)
+/// Stores the panel's row together with what \a updateDevices writes, or neither. A notice tells
+/// of the success if \a showSaveNotice.
+bool TempWidget::savePoint(const std::function<bool()> &updateDevices, bool showSaveNotice)
 {
     TezTableModel *model = m_propertyPanel->currentModel();
     if (!model)
@@ -205,7 +206,7 @@ bool TempWidget::savePoint(const std::function<bool()> &updateDevices)
     }
 
     showSavedPoint(pointInRow(model, oldValues).tag, values);
-    if (m_showSaveNotice)
+    if (showSaveNotice)
         showNotice(tr("保存成功!"));
     return true;
 }

@@ -40,7 +40,7 @@ void TempWidget::onAddDevTemp()
     if (!record)
         return;
 
-    addListItem(m_tempList, *record);
+    addDevTempItem(*record);
     resetPage();
     showNotice(tr("添加成功!"));
 }
@@ -92,7 +92,7 @@ void TempWidget::onCopyDevTemp()
         onMsg(tr("复制失败!"));
     if (!copied)
         return;
-    addListItem(m_tempList, *copy);
+    addDevTempItem(*copy);
     resetPage();
     showNotice(tr("复制成功!"));
 }
@@ -142,11 +142,10 @@ void TempWidget::onInstDevTemp()
 
 void TempWidget::onExportTemp()
 {
-    const QListWidgetItem *item = m_tempList->currentItem();
-    if (!item)
+    Entry record;
+    if (!currentDevTemp(record.tag) || !currentDevTempText(record.description))
         return onMsg(tr("请选中需要导出的设备模板"));
 
-    const Entry record = entryOf(item);
     const QString proposal =
         proposedWorkbook(ExchangeFolder::BackTemplates, record.description + '_' + record.tag);
     const QString path = QFileDialog::getSaveFileName(this, tr("保存模板"), proposal, "*.xlsx");

@@ -79,6 +79,13 @@ const PointGroupInfo *groupOfTemplateTable(const QString &table)
     return nullptr;
 }
 
+const QVector<Common::TezGroup> &groupsInTabOrder()
+{
+    static const QVector<Common::TezGroup> order{Common::GroupAna, Common::GroupDig,
+                                                 Common::GroupAcc, Common::GroupMix};
+    return order;
+}
+
 const QVector<FesKindInfo> &fesKinds()
 {
     static const QString points = "fes_dev_pt_temp_def";

@@ -33,6 +33,8 @@ const PointGroupInfo &groupInfo(Common::TezGroup group);
 QIcon getGroupIcon(Common::TezGroup group);
 /// The group of a point template table, named in any case; null for any other table.
 const PointGroupInfo *groupOfTemplateTable(const QString &table);
+/// The order in which tabs show the groups: analog, digital, accumulator, mix.
+const QVector<Common::TezGroup> &groupsInTabOrder();
 
 /// A kind of row in a front-end template: the seven point kinds, settings and data blocks.
 struct FesKindInfo

@@ -26,6 +26,7 @@ TransactionResult inTransaction(const std::function<bool()> &work)
 
     result.workFailed = !work();
     result.commitFailed = !db->commit();
+    result.rollbackFailed = result.commitFailed && db->rollbackFailed();
     return result;
 }
 
@@ -34,7 +35,9 @@ TransactionResult inTransaction(TezWidget *page, const std::function<bool()> &wo
     const TransactionResult result = inTransaction(work);
     if (!result.started())
         page->onStartTransactionError(result.startError);
-    if (result.commitFailed)
+    if (result.rollbackFailed)
+        page->onRollbackError();
+    else if (result.commitFailed)
         page->onCommitError();
     return result;
 }

@@ -13,6 +13,8 @@ struct TransactionResult
     QString startError;
     bool workFailed = false;
     bool commitFailed = false;
+    /// The database could not undo the work when asked, so the connection was closed.
+    bool rollbackFailed = false;
 
     bool started() const { return startError.isEmpty(); }
     operator bool() const { return started() && !workFailed && !commitFailed; }

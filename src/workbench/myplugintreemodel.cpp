@@ -5,6 +5,9 @@
 #include "dragformats.h"
 #include "listitems.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 Entry entryAt(const QModelIndex &index)
@@ -83,9 +86,35 @@ void MyPluginTreeModel::appendEntry(const Entry &entry, const QModelIndex &paren
 
 void MyPluginTreeModel::removeTreeIndexes(const QModelIndexList &indexes)
 {
-    const QList<QPersistentModelIndex> rows(indexes.begin(), indexes.end());
-    for (const QPersistentModelIndex &row : rows)
-        removeRow(row.row(), row.parent());
+    // Persistent, since a removed row moves the rows below it and takes its children along.
+    QList<QPersistentModelIndex> left(indexes.begin(), indexes.end());
+    while (!left.isEmpty()) {
+        const QPersistentModelIndex parent = left.first().parent();
+        QList<QPersistentModelIndex> siblings;
+        for (auto index = left.begin(); index != left.end();) {
+            if (index->parent() == parent) {
+                siblings.append(*index);
+                index = left.erase(index);
+            } else {
+                ++index;
+            }
+        }
+        removeTreeRows(siblings, parent);
+    }
+}
+
+void MyPluginTreeModel::removeTreeRows(const QList<QPersistentModelIndex> &indexes,
+                                       const QModelIndex &parent)
+{
+    QVector<int> rows;
+    for (const QPersistentModelIndex &index : indexes) {
+        if (index.isValid())
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : std::as_const(rows))
+        removeRow(row, parent);
 }
 
 QStringList MyPluginTreeModel::mimeTypes() const

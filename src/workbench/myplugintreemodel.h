@@ -27,6 +27,7 @@ public:
     bool hasChildTag(const QModelIndex &parent, const QString &tag) const;
 
     void appendEntry(const Entry &entry, const QModelIndex &parent);
+    /// Removes the rows, their children with them, whatever their parents.
     void removeTreeIndexes(const QModelIndexList &indexes);
 
     QStringList mimeTypes() const override;
@@ -44,6 +45,9 @@ signals:
     void sigDropDataFromTemp(const QModelIndex &indexPos);
 
 private:
+    /// Removes the rows of \a indexes under \a parent, the highest first.
+    void removeTreeRows(const QList<QPersistentModelIndex> &indexes, const QModelIndex &parent);
+
     bool appendRowsFromSql(const QString &statement, const QModelIndex &parent);
 
     QString m_kitTag;

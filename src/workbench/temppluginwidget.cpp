@@ -146,3 +146,8 @@ TezTableModel *TempPluginWidget::pointMapModel(const QString &kitTag,
         sqlEquals("PLUGIN_NAME", kitTag) + " AND " + sqlEquals("TEMP_NAME", templateTag);
     return TezTableDataMgr::getInstance()->createModel(Common::createViewName(file, where));
 }
+
+QString TempPluginWidget::pointTypeTabText(int kind)
+{
+    return Common::pointTypeDesc(groupsInTabOrder().value(kind - 1, Common::NoGroup));
+}

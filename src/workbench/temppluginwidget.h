@@ -105,6 +105,8 @@ private:
     /// Lets the user save or drop the point map's held edits, before something reads or moves it.
     void settlePointMapEdits();
     TezTableModel *pointMapModel(const QString &kitTag, const QString &templateTag) const;
+    /// The caption of point kind 1 to 4 of the kit page, in tab order; empty for any other number.
+    static QString pointTypeTabText(int kind);
 
     void finishKitOperation(const QString &notice);
     void importKits(const QStringList &paths);

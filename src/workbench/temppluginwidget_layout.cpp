@@ -4,6 +4,8 @@
 #include "festempwidget.h"
 #include "myplugintreemodel.h"
 #include "mytemplistwidget.h"
+#include "named.h"
+#include "pointkinds.h"
 #include "tempwidget.h"
 #include "widgets/tabproxystyle.h"
 #include "widgets/tezsearchwidget.h"
@@ -18,13 +20,6 @@
 #include <QTreeView>
 
 namespace {
-
-template<typename Widget>
-Widget *named(const QString &name, Widget *widget)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 template<typename Receiver>
 QWidget *createListPage(QListWidget *list, Receiver *searcher)
@@ -164,8 +159,9 @@ QLayout *TempPluginWidget::createPointMapBlock()
     m_pointKindTabs->setStyle(new TabProxyStyle(m_pointKindTabs));
     m_pointKindTabs->setShape(QTabBar::RoundedWest);
     m_pointKindTabs->setExpanding(false);
-    for (const int group : {Common::GroupAna, Common::GroupDig, Common::GroupAcc, Common::GroupMix})
-        m_pointKindTabs->setTabData(m_pointKindTabs->addTab(Common::pointTypeDesc(group)), group);
+    for (int kind = 1; kind <= groupsInTabOrder().size(); ++kind)
+        m_pointKindTabs->setTabData(m_pointKindTabs->addTab(pointTypeTabText(kind)),
+                                    groupsInTabOrder()[kind - 1]);
     m_pointMapTable = named("pointMapTable", new TezTable(nullptr, CommitOnSave));
 
     auto grid = new QGridLayout;

@@ -33,7 +33,7 @@ ServerLink::~ServerLink()
 
 void ServerLink::restore()
 {
-    m_breaksAtCommit = false;
+    m_breakingStatement = nullptr;
     m_requestsLeft = unlimited;
 }
 
@@ -54,7 +54,7 @@ void ServerLink::relay(QLocalSocket *client)
 
 bool ServerLink::letsThrough(const QByteArray &request)
 {
-    if (m_breaksAtCommit && request.endsWith("COMMIT"))
+    if (const char *statement = m_breakingStatement; statement && request.endsWith(statement))
         m_requestsLeft = 0;
     return m_requestsLeft-- > 0;
 }

@@ -19,8 +19,8 @@ public:
     /// Lets so many more requests through. The next finds the server gone, as do all after it, on
     /// old connections and new.
     void breakAfter(int requests) { m_requestsLeft = requests; }
-    /// The same from the next COMMIT on.
-    void breakAtCommit() { m_breaksAtCommit = true; }
+    /// The same from the next request of this statement on, such as "COMMIT".
+    void breakAt(const char *statement) { m_breakingStatement = statement; }
     void restore();
 
 private:
@@ -32,6 +32,6 @@ private:
     const QByteArray m_serverSocket;
     const QTemporaryDir m_folder;
     std::atomic<int> m_requestsLeft = unlimited;
-    std::atomic<bool> m_breaksAtCommit = false;
+    std::atomic<const char *> m_breakingStatement = nullptr;
     QThread m_thread;
 };

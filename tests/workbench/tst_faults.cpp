@@ -2,12 +2,16 @@
 #include "data/teztabledatamgr.h"
 #include "kitworkbook.h"
 #include "serverlink.h"
+#include "transaction.h"
+#include "widgets/tezwidget.h"
 #include "workbenchfixture.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -141,7 +145,7 @@ void tryOnVanishingServer(Operation operation, const QStringList &whole)
         if (!TezTableDataMgr::getInstance()->executeOnly("DO 1"))
             Db::exec("DO 1");
     };
-    QVERIFY(!trial.stores([&] { link.breakAtCommit(); }, restore));
+    QVERIFY(!trial.stores([&] { link.breakAt("COMMIT"); }, restore));
 
     // Later and later, until the operation gets through.
     for (int requests = 0; !trial.stores([&] { link.breakAfter(requests); }, restore);
@@ -184,6 +188,33 @@ private slots:
             tryOnVanishingServer(operation, whole);
         else
             tryOnLockedFile(operation, whole);
+    }
+
+    /// A server that goes away just then cannot roll back; a file always can.
+    void aTransactionThatCannotBeRolledBackSaysSo()
+    {
+        std::optional<ServerLink> link;
+        if (TestProject::isMariaDb())
+            link.emplace();
+        const TestProject project;
+        TestUser user;
+        TezWidget page;
+
+        if (link)
+            link->breakAt("ROLLBACK");
+        const TransactionResult result = inTransaction(&page, [] {
+            TezTableDataMgr *db = TezTableDataMgr::getInstance();
+            db->resetTransactionExe(false);
+            return db->executeOnly("INSERT INTO temp_plugin (TAG_NAME) VALUES ('UNDONE')");
+        });
+        if (link)
+            link->restore();
+
+        QVERIFY(!result);
+        QCOMPARE(result.rollbackFailed, bool(link));
+        QCOMPARE(user.told(),
+                 QStringList(link ? "回滚事务失败,已断开数据库连接" : "提交事务失败,已回滚"));
+        QCOMPARE(Db::count("temp_plugin WHERE TAG_NAME = 'UNDONE'"), 0);
     }
 };
 

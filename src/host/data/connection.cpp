@@ -227,8 +227,11 @@ bool Connection::commit()
 
     const bool stored = !m_rollbackOnly && !m_transactionLost && execute("COMMIT");
     // If even the rollback fails, closing the connection does it.
-    if (!stored && m_connected)
+    m_rollbackFailed = false;
+    if (!stored && m_connected) {
         m_connected = QSqlQuery(m_database).exec("ROLLBACK");
+        m_rollbackFailed = !m_connected;
+    }
     if (!m_connected) {
         m_prepared.clear();
         m_database.close();

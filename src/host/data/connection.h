@@ -44,6 +44,8 @@ public:
     bool begin();
     void setRollbackOnly(bool rollbackOnly);
     bool commit();
+    /// Whether the latest commit() that stored nothing had to close the connection to undo it.
+    bool rollbackFailed() const { return m_rollbackFailed; }
     bool atomically(const std::function<bool()> &work);
     /// Calls \a undo, if \a context still lives, when what is written from now on is rolled back.
     /// It must restore the whole context: within one savepoint, only a context's first is kept.
@@ -82,6 +84,7 @@ private:
     bool m_rollbackOnly = false;
     /// The database ended the transaction by itself: nothing more of it may be stored.
     bool m_transactionLost = false;
+    bool m_rollbackFailed = false;
     int m_savepoints = 0;
     QVector<Undo> m_undo;
     /// How many of them are older than the innermost savepoint.

@@ -52,6 +52,11 @@ bool TezTableDataMgr::commit()
     return Connection::current().commit();
 }
 
+bool TezTableDataMgr::rollbackFailed() const
+{
+    return Connection::current().rollbackFailed();
+}
+
 bool TezTableDataMgr::beginBatch()
 {
     Connection::current().beginBatch();

@@ -31,6 +31,9 @@ public:
     void resetTransactionExe(bool keep);
     /// Ends the transaction. True only if its work is stored.
     bool commit();
+    /// Whether the latest commit() that stored nothing could not roll back, so that the connection
+    /// was closed: the database undoes the work then, and the next call opens a new one.
+    bool rollbackFailed() const;
 
     /// Row writes between the two reuse their prepared statements. Each still runs at once and
     /// reports its own failure.

@@ -17,6 +17,10 @@ public slots:
     /// Shows \a text in a message box.
     void onMsg(const QString &text);
 
+    /// Reads anew what the tables of the page show; their held edits stay.
+    virtual void refresh();
     virtual void onStartTransactionError(const QString &reason);
     virtual void onCommitError();
+    /// The work of a failed transaction could not be rolled back, and the connection was closed.
+    virtual void onRollbackError();
 };
