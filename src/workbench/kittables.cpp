@@ -9,6 +9,14 @@ bool findKit(const QString &tag, bool &exists)
     return TezDbDesign().isExistTag("temp_plugin", tag, exists);
 }
 
+bool findMember(const QString &kitTag, const QString &templateTag, bool &exists)
+{
+    return TezDbDesign().isExist(sql("SELECT TEMP_NAME FROM temp_plugin_dev_map "
+                                     "WHERE PLUGIN_NAME = '%1' AND TEMP_NAME = '%2';",
+                                     kitTag, templateTag),
+                                 exists);
+}
+
 QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTag)
 {
     QStringList attached;

@@ -4,6 +4,7 @@
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "festempwidget.h"
+#include "kittables.h"
 #include "listitems.h"
 #include "myplugintreemodel.h"
 #include "pointkinds.h"
@@ -93,6 +94,9 @@ void TempPluginWidget::onTabPointTypeChange()
 
 void TempPluginWidget::onSavePluginPoint()
 {
+    const Entry shown = shownMapTemplate();
+    if (!shown.tag.isEmpty() && !isKitStored({{shown, {}}}))
+        return;
     m_pointMapTable->saveWithReWrite(false);
 }
 
@@ -137,14 +141,62 @@ void TempPluginWidget::settlePointMapEdits()
     onTabPointTypeChange();
 }
 
-TezTableModel *TempPluginWidget::pointMapModel(const QString &kitTag,
-                                               const QString &templateTag) const
+QString TempPluginWidget::pointMapViewName(const QString &kitTag, const QString &templateTag) const
 {
     const int group = m_pointKindTabs->tabData(m_pointKindTabs->currentIndex()).toInt();
     const QString file = definitionFile(groupInfo(Common::TezGroup(group)).kitMapTable);
     const QString where =
         sqlEquals("PLUGIN_NAME", kitTag) + " AND " + sqlEquals("TEMP_NAME", templateTag);
-    return TezTableDataMgr::getInstance()->createModel(Common::createViewName(file, where));
+    return Common::createViewName(file, where);
+}
+
+TezTableModel *TempPluginWidget::pointMapModel(const QString &kitTag,
+                                               const QString &templateTag) const
+{
+    return TezTableDataMgr::getInstance()->createModel(pointMapViewName(kitTag, templateTag));
+}
+
+Entry TempPluginWidget::shownMapTemplate() const
+{
+    const TezTableModel *shown = m_pointMapTable->tableModel();
+    for (const KitMember &member : m_kitTreeModel->members()) {
+        const QString viewName = pointMapViewName(currentKit().tag, member.backTemplate.tag);
+        if (shown && shown->objectName() == viewName)
+            return member.backTemplate;
+    }
+    return {};
+}
+
+bool TempPluginWidget::isKitStored(const QVector<KitMember> &members)
+{
+    const Entry kit = currentKit();
+    bool exists = false;
+    if (!findKit(kit.tag, exists)) {
+        onMsg(tr("数据库链接错误"));
+        return false;
+    }
+    if (!exists) {
+        onMsg(tr("套件 %1 已不存在").arg(kit.description));
+        m_pointMapTable->discardHeldEdits();
+        onRefreshplugin();
+        return false;
+    }
+
+    for (const KitMember &member : members) {
+        const Entry &backTemplate = member.backTemplate;
+        if (!findMember(kit.tag, backTemplate.tag, exists)) {
+            onMsg(tr("数据库链接错误"));
+            return false;
+        }
+        if (exists)
+            continue;
+        onMsg(tr("套件 %1 中已没有后台模板 %2").arg(kit.description, backTemplate.description));
+        if (shownMapTemplate().tag == backTemplate.tag)
+            m_pointMapTable->discardHeldEdits();
+        onPluginListItemChanged();
+        return false;
+    }
+    return true;
 }
 
 QString TempPluginWidget::pointTypeTabText(int kind)

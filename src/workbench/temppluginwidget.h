@@ -104,9 +104,15 @@ private:
     void clearPointMap();
     /// Lets the user save or drop the point map's held edits, before something reads or moves it.
     void settlePointMapEdits();
+    QString pointMapViewName(const QString &kitTag, const QString &templateTag) const;
     TezTableModel *pointMapModel(const QString &kitTag, const QString &templateTag) const;
     /// The caption of point kind 1 to 4 of the kit page, in tab order; empty for any other number.
     static QString pointTypeTabText(int kind);
+    /// The back-end template whose point map the table shows; empty when it shows none.
+    Entry shownMapTemplate() const;
+    /// Whether the current kit, and \a members in it, are still stored. When one is gone, it says
+    /// so and shows what the database holds: edits of rows that went with it are dropped.
+    bool isKitStored(const QVector<KitMember> &members);
 
     void finishKitOperation(const QString &notice);
     void importKits(const QStringList &paths);

@@ -46,7 +46,7 @@ TezTableModel::Match mapKeyOfRow(const QString &kitTag, const QModelIndex &row)
 
 void TempPluginWidget::onAddTempToPlugin()
 {
-    if (!requireKitToAddTo())
+    if (!requireKitToAddTo() || !isKitStored({}))
         return;
     const QList<QListWidgetItem *> items = m_pluginTempList->selectedItems();
     for (const QListWidgetItem *item : items) {
@@ -72,7 +72,8 @@ void TempPluginWidget::onAddFesTempToPlugin(const QModelIndex &indexPos)
 {
     // It lapses if the tree has to be loaded anew.
     const QPersistentModelIndex target = MyPluginTreeModel::memberIndex(indexPos);
-    if (!target.isValid() || !requireKitToAddTo() || !target.isValid())
+    if (!target.isValid() || !requireKitToAddTo() || !target.isValid()
+        || !isKitStored({m_kitTreeModel->member(target)}))
         return;
     const QList<QListWidgetItem *> items = m_pluginFesTempList->selectedItems();
     if (items.size() != 1)

@@ -17,6 +17,8 @@ void TempPluginWidget::onCheckPlugin()
         return;
     if (!showCurrentKit())
         return onMsg(tr("数据库链接错误"));
+    if (!isKitStored(m_kitTreeModel->members()))
+        return;
 
     settlePointMapEdits();
     const QString finding = checkKit(currentKit(), m_kitTreeModel->members());
@@ -41,6 +43,8 @@ void TempPluginWidget::onAutoRelationByPlugin()
         return;
     if (!showCurrentKit())
         return onMsg(tr("关联失败!"));
+    if (!isKitStored(m_kitTreeModel->members()))
+        return;
     relateMembers("autoRelationByPlugin", {currentKit().tag}, m_kitTreeModel->members());
 }
 
@@ -54,6 +58,8 @@ void TempPluginWidget::onAutoRelationSelect()
         return onMsg(tr("请选中套件控件中要自动关联的后台模板"));
 
     const KitMember member = m_kitTreeModel->member(m_kitTree->currentIndex());
+    if (!isKitStored({member}))
+        return;
     relateMembers("autoRelationByPluginDev", {currentKit().tag, member.backTemplate.tag}, {member});
 }
 

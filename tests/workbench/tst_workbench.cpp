@@ -240,6 +240,57 @@ private slots:
         }
     }
 
+    void anOperationOnWhatIsGoneSaysSo_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("message");
+        for (const QString operation : {"检测套件", "全部自动生成", "仅自动生成当前后台设备",
+                                        "保存", "add B'2", "add F1 to B1"}) {
+            QTest::newRow(qPrintable(operation + ", kit gone"))
+                << operation << "DELETE FROM temp_plugin WHERE TAG_NAME = 'K1'"
+                << "套件 馈线 已不存在";
+            if (operation != "add B'2") {
+                QTest::newRow(qPrintable(operation + ", template gone"))
+                    << operation << "DELETE FROM dev_temp_def WHERE TAG_NAME = 'B1'"
+                    << "套件 馈线 中已没有后台模板 断路器";
+            }
+        }
+    }
+
+    void anOperationOnWhatIsGoneSaysSo()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, removal);
+        KitProject project;
+        Workbench bench;
+        bench.pickKit("K1");
+        bench.pickInTree(bench.member("B1"));
+        Edit::setCell(bench.pointMap, Edit::findRow(bench.pointMap, "TEMP_POINT_NAME", "IB"),
+                      "FES_TEMP_NAME", "F1");
+        Db::exec(removal);
+
+        if (operation.startsWith("add ")) {
+            const bool fes = operation.contains("F1");
+            QListWidget *list = fes ? bench.fesTemplates : bench.backTemplates;
+            bench.pick(list, fes ? "F1" : "B'2");
+            bench.drag(list, bench.tree, fes ? bench.member("B1") : QModelIndex());
+        } else {
+            bench.click(operation);
+        }
+
+        // The page shows what is stored, and nothing was written for what is gone.
+        QTEST(bench.user.told().join('\n'), "message");
+        QCOMPARE(bench.treeText(), "");
+        QVERIFY(!bench.pointMap->tableModel());
+        QCOMPARE(Db::count("temp_plugin_dev_map"), 0);
+        QCOMPARE(Db::count("temp_plugin_fes_dev_map"), 0);
+        QCOMPARE(Db::count("temp_plugin_point_map_ana WHERE FES_TEMP_NAME <> ''"), 0);
+        const bool kitGone = removal.contains("temp_plugin");
+        QCOMPARE(shownTexts(bench.kits),
+                 kitGone ? QStringList{"备用"} : QStringList({"备用", "馈线"}));
+    }
+
     void theSiblingPluginIsMissing()
     {
         KitProject project;

@@ -131,6 +131,13 @@ bool TezTable::saveWithReWrite(bool reWrite)
     return true;
 }
 
+void TezTable::discardHeldEdits()
+{
+    finishEditing();
+    m_held.clear();
+    viewport()->update();
+}
+
 void TezTable::reFresh()
 {
     finishEditing();

@@ -48,6 +48,9 @@ public:
     /// Stores the held edits, all or none, and tells the user the outcome. With \a reWrite the rows
     /// without edits are written too.
     bool saveWithReWrite(bool reWrite);
+    /// Forgets the held edits without a word, for when the caller has told the user that their
+    /// rows are gone.
+    void discardHeldEdits();
 
     using QTableView::edit;
 
