@@ -118,7 +118,8 @@ private:
     void finishAddingPoints(const QString &devTpTag);
     void finishRemovingPoints();
     bool savePoint(const std::function<bool()> &updateDevices, bool showSaveNotice);
-    bool isShownPointRemoved() const;
+    void removeGonePointItems();
+    QString removedUnderPanel() const;
     void catchUpWithStoredPoint();
     void showSavedPoint(const QString &oldTag, const QStringList &values);
 
@@ -150,4 +151,6 @@ private:
     /// The template whose points m_pointTempList holds. It need not be the current one: the current
     /// item of m_tempList can move without a change of the selection.
     QString m_listedDevTemp;
+    /// While the user removes points or templates, the panel's edits of them go too.
+    bool m_removing = false;
 };

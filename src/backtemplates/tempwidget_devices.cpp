@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -90,9 +91,14 @@ void TempWidget::onApplyRemoveToInst()
     if (!devices)
         return;
 
-    if (!inTransaction(this, [&] { return PointSync::removePoints(selectedPoints(), *devices); }))
-        return onMsg(tr("删除点失败!"));
-    finishRemovingPoints();
+    const QScopedValueRollback<bool> removing(m_removing, true);
+    const TransactionResult removed =
+        inTransaction(this, [&] { return PointSync::removePoints(selectedPoints(), *devices); });
+    if (removed)
+        return finishRemovingPoints();
+    onMsg(tr("删除点失败!"));
+    if (removed.started())
+        removeGonePointItems();
 }
 
 void TempWidget::onBatchModifyProperty()

@@ -6,6 +6,7 @@
 #include "data/teztablemodel.h"
 #include "limitorder.h"
 #include "listitems.h"
+#include "pointkinds.h"
 #include "tezgeneratetempwizard.h"
 #include "tezpointfromtextdlg.h"
 #include "transaction.h"
@@ -13,6 +14,7 @@
 #include "widgets/tezpropertypanel.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 
 using namespace PointTemplates;
 
@@ -102,12 +104,15 @@ void TempWidget::onRemovePointTemp()
     if (points.isEmpty() || !Messages::confirm(this, tr("是否删除后台模板测点？")))
         return;
 
+    const QScopedValueRollback<bool> removing(m_removing, true);
     const TransactionResult removed =
         inTransaction(this, [&] { return PointTemplates::remove(points); });
     if (removed.workFailed)
         onMsg(tr("删除点失败!"));
     if (removed)
         finishRemovingPoints();
+    else if (removed.started())
+        removeGonePointItems();
 }
 
 bool TempWidget::onSave()
@@ -117,8 +122,20 @@ bool TempWidget::onSave()
 
 void TempWidget::onNeedSave()
 {
-    if (m_propertyPanel->propertyIsChanged() && !isShownPointRemoved()
-        && Messages::confirm(this, tr("测点属性已经修改,是否保存?"), tr("提示")))
+    if (!m_propertyPanel->propertyIsChanged())
+        return;
+    // Someone else removed what the panel shows: its edits cannot be stored, and must not vanish
+    // without a word.
+    if (const QString gone = removedUnderPanel(); !gone.isEmpty()) {
+        m_propertyPanel->clearModifayFlag();
+        if (m_removing)
+            return;
+        onMsg(tr("保存失败:") + tr("记录 %1 已不存在").arg(gone));
+        if (QListWidgetItem *item = findListItem(m_pointTempList, gone))
+            removeListItems(m_pointTempList, {item});
+        return;
+    }
+    if (Messages::confirm(this, tr("测点属性已经修改,是否保存?"), tr("提示")))
         onSave();
 }
 
@@ -175,6 +192,19 @@ void TempWidget::finishRemovingPoints()
     showNotice(tr("删除点成功!"));
 }
 
+/// After a removal that stopped part-way, the list keeps those of the selected points that are
+/// still stored.
+void TempWidget::removeGonePointItems()
+{
+    QMap<Common::TezGroup, QList<QListWidgetItem *>> byGroup;
+    for (QListWidgetItem *item : m_pointTempList->selectedItems())
+        byGroup[pointOf(item).group].append(item);
+    for (auto each = byGroup.cbegin(); each != byGroup.cend(); ++each)
+        removeGoneItems(m_pointTempList, each.value(), groupInfo(each.key()).templateTable);
+    if (m_propertyPanel->currentModel() && !removedUnderPanel().isEmpty())
+        showPointTemp(nullptr);
+}
+
 /// Stores the panel's row together with what \a updateDevices writes, or neither. A notice tells
 /// of the success if \a showSaveNotice.
 bool TempWidget::savePoint(const std::function<bool()> &updateDevices, bool showSaveNotice)
@@ -211,20 +241,23 @@ bool TempWidget::savePoint(const std::function<bool()> &updateDevices, bool show
     return true;
 }
 
-/// Whether the panel's point has been deleted or, for a new one, its template.
-bool TempWidget::isShownPointRemoved() const
+/// The tag of the panel's point if it has been deleted or, for a new one, of its template if that
+/// has. Empty while it is stored, and when the database cannot tell.
+QString TempWidget::removedUnderPanel() const
 {
     const TezTableModel *model = m_propertyPanel->currentModel();
-    const auto isGone = [](const QString &table, const QString &tag) {
+    const auto gone = [](const QString &table, const QString &tag) {
         bool exists = false;
-        return TezDbDesign().isExistTag(table, tag, exists) && !exists;
+        return TezDbDesign().isExistTag(table, tag, exists) && !exists ? tag : QString();
     };
+    if (!model)
+        return {};
     if (m_propertyPanel->isAppendAct()) {
-        return isGone("dev_temp_def", model->getHeadCols().valueIn(
-                                          m_propertyPanel->getPropertyData(), "DEV_TP_NAME"));
+        return gone("dev_temp_def", model->getHeadCols().valueIn(m_propertyPanel->getPropertyData(),
+                                                                 "DEV_TP_NAME"));
     }
-    return isGone(model->getTableName(),
-                  pointInRow(model, model->getRowData(m_propertyPanel->currentRow())).tag);
+    return gone(model->getTableName(),
+                pointInRow(model, model->getRowData(m_propertyPanel->currentRow())).tag);
 }
 
 /// The panel keeps its row while table mode, or a colleague, changes the same point. Saving must

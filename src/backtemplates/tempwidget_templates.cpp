@@ -13,6 +13,7 @@
 #include "widgets/tezpropertypanel.h"
 
 #include <QFileDialog>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -107,9 +108,15 @@ void TempWidget::onRemoveDevTemp()
     const QList<QListWidgetItem *> items = m_tempList->selectedItems();
     if (items.isEmpty())
         return onMsg(tr("请选中设备模板"));
-    if (!confirmForcedRemoval(items)
-        || !removeSelectedRecords(this, model, m_tempList, tr("删除设备模板失败!")))
+    if (!confirmForcedRemoval(items))
         return;
+    const QScopedValueRollback<bool> removing(m_removing, true);
+    if (!removeSelectedRecords(this, model, m_tempList, tr("删除设备模板失败!"))) {
+        // Those before the failure are gone, and their points with them.
+        if (!m_listedDevTemp.isEmpty() && !findListItem(m_tempList, m_listedDevTemp))
+            resetPage();
+        return;
+    }
     resetPage();
     showNotice(tr("删除设备模板成功!"));
 }

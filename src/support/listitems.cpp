@@ -67,6 +67,22 @@ void removeListItems(QListWidget *list, const QList<QListWidgetItem *> &items)
         delete list->takeItem(row);
 }
 
+void removeGoneItems(QListWidget *list, const QList<QListWidgetItem *> &items, const QString &table)
+{
+    QStringList kept;
+    const QString select =
+        sql("SELECT TAG_NAME FROM %1 WHERE TAG_NAME IN (%2);", Identifier{table}, tagsOf(items));
+    if (items.isEmpty() || !TezDbDesign().getOneColumnResult(select, kept))
+        return;
+
+    QList<QListWidgetItem *> gone;
+    for (QListWidgetItem *item : items) {
+        if (!kept.contains(tagOf(item)))
+            gone.append(item);
+    }
+    removeListItems(list, gone);
+}
+
 void setListItems(QListWidget *list, const QList<QListWidgetItem *> &items)
 {
     if (!list) {

@@ -23,6 +23,10 @@ void setEntry(QListWidgetItem *item, const Entry &entry);
 QListWidgetItem *findListItem(const QListWidget *list, const QString &tag);
 /// Deletes the items. The list's signals fire once for each that was current or selected.
 void removeListItems(QListWidget *list, const QList<QListWidgetItem *> &items);
+/// Deletes those of \a items whose record \a table no longer holds, as after a removal that
+/// stopped part-way. All stay when the database cannot be asked.
+void removeGoneItems(QListWidget *list, const QList<QListWidgetItem *> &items,
+                     const QString &table);
 
 /// Replaces the items of \a list, which takes the new ones over. A null list just deletes them.
 void setListItems(QListWidget *list, const QList<QListWidgetItem *> &items);

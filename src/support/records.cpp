@@ -73,5 +73,7 @@ bool removeSelectedRecords(TezWidget *page, TezTableModel *model, QListWidget *l
         page->onMsg(failure);
     if (removed)
         removeListItems(list, items);
+    else if (removed.started())
+        removeGoneItems(list, items, model->getTableName());
     return removed;
 }

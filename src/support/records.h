@@ -28,6 +28,7 @@ std::optional<Entry> editRecord(TezWidget *page, const QString &title, TezTableM
 TransactionResult copyRecord(TezWidget *page, const QString &procedure, const QString &sourceTag,
                              const Entry &copy);
 /// Deletes the records that are selected in \a list, up to the first that fails, for which the page
-/// shows \a failure. Only if all are gone does it take their items out and return true.
+/// shows \a failure. It takes out the items of the records that are gone, and returns true only if
+/// all are.
 bool removeSelectedRecords(TezWidget *page, TezTableModel *model, QListWidget *list,
                            const QString &failure);

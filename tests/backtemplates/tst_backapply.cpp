@@ -258,6 +258,19 @@ private slots:
         QCOMPARE(storedDevice(second), untouched);
     }
 
+    void aRemovalThatStopsPartWayListsWhatIsLeft()
+    {
+        TestProject project;
+        BackPage back;
+        back.pickPoint("FEEDER.CB");
+        back.pickPoint("FEEDER.IA", Qt::ControlModifier);
+        Db::refuse("DELETE", "analog_temp_define");
+        QCOMPARE(usePointMenu(back, "删除应用至对应设备"), QStringList{"删除点失败!"});
+        QCOMPARE(storedPoints("FEEDER").size(), 13);
+        QCOMPARE(back.points->count(), 13);
+        QVERIFY(!findListItem(back.points, "FEEDER.CB"));
+    }
+
     void aColumnOfTheSelectedRowsIsSynchronised()
     {
         TestProject project;

@@ -140,6 +140,26 @@ private slots:
                  QStringList({"是否删除后台模板？", notice("删除设备模板成功!")}));
     }
 
+    void anEditOfWhatOthersRemovedIsNotDroppedWithoutAWord()
+    {
+        TestProject project;
+        BackPage back;
+        back.pickPoint("FEEDER.IA");
+        back.type({{"DESCRIPTION", "lost"}});
+        Db::exec("DELETE FROM analog_temp_define WHERE TAG_NAME = 'FEEDER.IA'");
+        back.pickPoint("FEEDER.IB");
+        QCOMPARE(back.user.told(), QStringList{"保存失败:记录 FEEDER.IA 已不存在"});
+        QVERIFY(!findListItem(back.points, "FEEDER.IA"));
+        QCOMPARE(Edit::property(&back.page, "TAG_NAME"), "FEEDER.IB");
+
+        back.page.onAddAnaPointTemp();
+        back.type({{"TAG_NAME", "NEW"}});
+        Db::exec("DELETE FROM dev_temp_def WHERE TAG_NAME = 'FEEDER'");
+        back.pickPoint("FEEDER.IB");
+        QCOMPARE(back.user.told(), QStringList{"保存失败:记录 FEEDER 已不存在"});
+        QCOMPARE(Db::count("analog_temp_define WHERE DEV_TP_NAME = 'FEEDER'"), 0);
+    }
+
     void aPointSavedOnTheWayOutStaysOffTheNextList()
     {
         TestProject project;
@@ -296,10 +316,11 @@ private slots:
         };
 
         QCOMPARE(removeAnswering(QMessageBox::No), "是否删除后台模板测点？");
-        Db::refuse("DELETE", "analog_temp_define");
+        Db::refuse("DELETE", "digital_temp_define");
         QCOMPARE(removeAnswering(QMessageBox::Yes), "删除点失败!");
-        QCOMPARE(storedPoints("FEEDER").size(), 14);
-        QCOMPARE(back.points->count(), 14);
+        QCOMPARE(storedPoints("FEEDER").size(), 13);
+        QCOMPARE(back.points->count(), 13);
+        QVERIFY(!findListItem(back.points, "FEEDER.IA"));
 
         Db::allowAll();
         QCOMPARE(removeAnswering(QMessageBox::Yes), notice("删除点成功!"));

@@ -80,6 +80,13 @@ private slots:
         QCOMPARE(Db::value(storedTemplates), sampleTemplates);
         QCOMPARE(back.templates.count(), 2);
 
+        // The first is gone for good when the second is refused.
+        Db::allowAll();
+        Db::refuse("DELETE", "dev_temp_def", "OLD.TAG_NAME = 'FEEDER'");
+        QCOMPARE(removeAnswering(QMessageBox::Yes), questions + QStringList{"删除设备模板失败!"});
+        QCOMPARE(Db::value("SELECT TAG_NAME FROM dev_temp_def"), "FEEDER");
+        QCOMPARE(tagsOf(back.templates.findItems("*", Qt::MatchWildcard)), QStringList{"FEEDER"});
+
         Db::allowAll();
         QCOMPARE(removeAnswering(QMessageBox::Yes).last(), notice("删除设备模板成功!"));
         QCOMPARE(Db::value(storedTemplates), "");

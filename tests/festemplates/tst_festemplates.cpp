@@ -94,6 +94,17 @@ private slots:
 
         QCOMPARE(listed(page.list), "T(保护) U(电表)");
         QCOMPARE(templates(), "T;U");
+
+        // T goes before U is refused.
+        Db::allowAll();
+        Db::refuse("DELETE", "fes_dev_temp_def", "OLD.TAG_NAME = 'U'");
+        page.list.selectAll();
+        page.user.answers(QMessageBox::Yes);
+        page.user.answers(QMessageBox::Yes);
+        page.widget.onRemoveDevTemp();
+        QCOMPARE(page.user.told().last(), "删除失败");
+        QCOMPARE(templates(), "U");
+        QCOMPARE(listed(page.list), "U(电表)");
     }
 
     void aTemplateInUseGoesOnlyWhenForcedAndLeavesItsDevices()

@@ -108,7 +108,7 @@ private slots:
         bench.pressDelete(bench.kits);
         QCOMPARE(bench.user.told(), QStringList({"是否删除套件？", "删除套件失败!"}));
         QCOMPARE(Db::value(storedKits), "K'2|备用");
-        QCOMPARE(bench.kits->count(), 2);
+        QCOMPARE(shownTexts(bench.kits), QStringList{"备用"});
 
         Db::allowAll();
         bench.useMenu(bench.kits, "删除套件", [&] { bench.user.answers(QMessageBox::Yes); });
