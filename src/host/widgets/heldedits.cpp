@@ -19,6 +19,14 @@ bool HeldEdits::isEmpty() const
     return pending().isEmpty();
 }
 
+int HeldEdits::rowCount() const
+{
+    int count = 0;
+    for (const ModelEdits &edits : pending())
+        count += edits.rows.size();
+    return count;
+}
+
 void HeldEdits::hold(TezTableModel *model, int row, int column, const QString &value)
 {
     const QStringList key = rowKey(model, row);

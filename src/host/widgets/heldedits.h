@@ -12,6 +12,8 @@ class HeldEdits
 {
 public:
     bool isEmpty() const;
+    /// How many rows have edits.
+    int rowCount() const;
     void clear() { m_models.clear(); }
 
     /// A value equal to the loaded one is no edit any more.

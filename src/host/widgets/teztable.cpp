@@ -337,6 +337,7 @@ bool TezTable::saveHeldEdits(bool reWrite)
     const QString question = tr("以下记录已不存在:\n%1\n是否放弃对它们的修改并继续保存?");
     if (!lost.isEmpty() && !Messages::confirm(this, question.arg(lost.join('\n'))))
         return false;
+    const bool onlyLost = !reWrite && lost.size() == m_held.rowCount();
 
     const QString error = m_held.save(reWrite ? tableModel() : nullptr);
     viewport()->update();
@@ -344,6 +345,7 @@ bool TezTable::saveHeldEdits(bool reWrite)
         Messages::warn(this, tr("保存失败:%1").arg(error));
         return false;
     }
-    TezMsgContrl::getInstance()->showMsg(tr("保存成功!"), this);
+    TezMsgContrl::getInstance()->showMsg(onlyLost ? tr("没有需要保存的修改") : tr("保存成功!"),
+                                         this);
     return true;
 }

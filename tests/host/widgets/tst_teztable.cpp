@@ -289,6 +289,15 @@ void TestTable::asksAboutEditsOfLostRows()
     QVERIFY(table.saveWithReWrite(false));
     QCOMPARE(user.told().last(), notice("保存成功!"));
     QCOMPARE(changedRelations(), "IC|P");
+
+    // Dropping the only edits saves nothing, and says so.
+    Edit::setCell(&table, 0, "FES_TEMP_POINT_NAME", "Q");
+    Db::exec("DELETE FROM analog_temp_define WHERE TAG_NAME = 'FEEDER."
+             + Edit::cell(&table, 0, "TEMP_POINT_NAME") + "'");
+    user.answers(QMessageBox::Yes);
+    QVERIFY(table.saveWithReWrite(false));
+    QCOMPARE(user.told().last(), notice("没有需要保存的修改"));
+    QVERIFY(!table.needSave());
 }
 
 void TestTable::asksBeforeLeavingEdits()
