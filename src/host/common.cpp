@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QPluginLoader>
 
+#include <algorithm>
+
 namespace {
 
 const QChar viewSeparator = '|';
@@ -69,6 +71,12 @@ QString Common::getBeforeLastDot(const QString &tag)
 QString Common::getAfterFirstDot(const QString &tag)
 {
     return tag.mid(tag.indexOf('.') + 1);
+}
+
+bool Common::hasControlCharacter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar each) { return each.category() == QChar::Other_Control; });
 }
 
 QString Common::choiceCode(const QString &value)

@@ -102,6 +102,10 @@ private slots:
         QTest::newRow("a second record with a taken tag")
             << "book['后台设备模板'].append(['FEEDER', 'again'])"
             << "后台设备模板第4行";
+        QTest::newRow("U+0001 in the tag") << "book['后台设备模板']['A3'] = 'FEEDER_x0001_2'"
+                                           << "不能含有控制字符";
+        QTest::newRow("a line break in a point's name") << "book['模拟量模板点']['A4'] = 'I\\nB'"
+                                                        << "不能含有控制字符";
         QTest::newRow("no point sheet") << "del book['混合量模板点']"
                                         << "混合量模板点";
         QTest::newRow("a bad value in a late sheet") << "book['数字量模板点']['C4'] = 'x'"

@@ -32,6 +32,8 @@ QString checkText(const ColMgrData &column, const QString &value)
         return TezCheckRole::tr("含有非法字符");
     if (column.plainName && value.contains('.'))
         return TezCheckRole::tr("不能含有\".\"");
+    if (column.plainName && Common::hasControlCharacter(value))
+        return TezCheckRole::tr("不能含有控制字符");
     return {};
 }
 
@@ -45,6 +47,8 @@ QString checkNumber(const ColMgrData &column, const QString &value)
 
 QString checkTag(const ColMgrData &column, const QString &tag, const QString &owner)
 {
+    if ((column.tagSteps > 0 || !column.owner.isEmpty()) && Common::hasControlCharacter(tag))
+        return TezCheckRole::tr("中的名称不能含有控制字符");
     if (column.tagSteps > 0) {
         const QStringList steps = tag.split('.');
         if (steps.size() != column.tagSteps || steps.contains(QString()))

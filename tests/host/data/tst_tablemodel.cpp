@@ -49,6 +49,8 @@ QString column(const TezTableModel *model, const QString &name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TezTableModel::Match)
+
 class TableModelTest : public QObject
 {
     Q_OBJECT
@@ -198,6 +200,53 @@ private slots:
         QVERIFY(db()->lastError().contains("POINT_TYPE"));
         QVERIFY(!view("ADD_POINT_FROM_FES_TEMP.xml", "")->removeTableRows(QList<int>{0}));
         QVERIFY(!model->removeTableRows(Values()));
+    }
+
+    void aControlCharacterIsRefusedInATagOrNameOnly_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<Values>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("template") << "DEV_TEMP_DEF.xml" << Values{{"TAG_NAME", "NEW"}}
+                                  << "TAG_NAME";
+        QTest::newRow("kit") << "TEMP_PLUGIN.xml" << Values{{"TAG_NAME", "NEW"}} << "TAG_NAME";
+        QTest::newRow("point") << "ANALOG_TEMP_DEFINE.xml"
+                               << Values{{"TAG_NAME", "FEEDER.NEW"}, {"DEV_TP_NAME", "FEEDER"}}
+                               << "TAG_NAME";
+        QTest::newRow("device group")
+            << "DEV_GROUP.xml" << Values{{"TAG_NAME", "L.NEW"}} << "TAG_NAME";
+        QTest::newRow("channel") << "FES_CHANNEL_PARA.xml"
+                                 << Values{{"TAG_NAME", "L.S.NEW"}, {"CHAN_NAME", "NEW"}}
+                                 << "CHAN_NAME";
+        QTest::newRow("RTU") << "FES_RTU_PARA.xml"
+                             << Values{{"TAG_NAME", "L.S.C.NEW"},
+                                       {"CHAN_TAG", "L.S.C"},
+                                       {"RTU_NAME", "NEW"}}
+                             << "TAG_NAME";
+    }
+
+    void aControlCharacterIsRefusedInATagOrNameOnly()
+    {
+        QFETCH(QString, definition);
+        QFETCH(Values, row);
+        QFETCH(QString, name);
+        TestProject project;
+        TezTableModel *model = db()->createModel(definition);
+        const QStringList defaults = model->createDefaultValue(true);
+        const QString description = "第一行\n\t第二行\r\n";
+        row["DESCRIPTION"] = description;
+        for (const QString &control : QStringList{"\x01", "\n", "\r", "\t", "\x7f", "\u0085"}) {
+            Values broken = row;
+            broken[name].replace("NEW", "N" + control + "W");
+            QVERIFY(!model->addRow(with(model, defaults, broken), false));
+            QVERIFY2(db()->lastError().contains(name) && db()->lastError().contains("控制字符"),
+                     qUtf8Printable(db()->lastError()));
+        }
+
+        QVERIFY2(model->addRow(with(model, defaults, row), false),
+                 qUtf8Printable(db()->lastError()));
+        QCOMPARE(column(view(definition, sqlEquals("TAG_NAME", row["TAG_NAME"])), "DESCRIPTION"),
+                 description);
     }
 
     void writesPatchTheLoadedRowsAndARollbackRestoresThem()
