@@ -288,9 +288,13 @@ void TezPropertyPanel::updateChoices(int column)
 QString TezPropertyPanel::checkProperty(int column) const
 {
     const QString &name = m_values[column];
-    if (m_prefixes.contains(column) && (name.isEmpty() || name.contains('.'))) {
+    if (m_prefixes.contains(column)) {
         const ColMgrData &definition = m_model->getHeadCols()[column];
-        return tr("%1(%2)中的名称不能为空, 也不能含有\".\"").arg(definition.title, definition.name);
+        if (name.isEmpty() || name.contains('.'))
+            return tr("%1(%2)中的名称不能为空, 也不能含有\".\"")
+                .arg(definition.title, definition.name);
+        if (Common::hasControlCharacter(name))
+            return tr("%1(%2)中的名称不能含有控制字符").arg(definition.title, definition.name);
     }
     return TezCheckRole::checkValue(m_model, column, storedValues());
 }

@@ -127,6 +127,12 @@ void TestPropertyPanel::check_data()
                              << "" << false;
     QTest::newRow("dot in the name") << "TAG_NAME"
                                      << "A.B" << false;
+    QTest::newRow("control character in the name") << "TAG_NAME"
+                                                   << "A\x01"
+                                                      "B"
+                                                   << false;
+    QTest::newRow("line break in the description") << "DESCRIPTION"
+                                                   << "第一行\n第二行" << true;
     QTest::newRow("too long") << "DESCRIPTION" << QString(129, 'x') << false;
     QTest::newRow("unfinished number") << "COEFF"
                                        << "-" << false;
