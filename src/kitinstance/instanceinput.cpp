@@ -1,5 +1,6 @@
 #include "instanceinput.h"
 
+#include "common.h"
 #include "data/tezdbdesign.h"
 #include "tr.h"
 
@@ -7,7 +8,9 @@ namespace {
 
 QString refuseIfItHas(QChar character, const QString &name)
 {
-    return name.contains(character) ? Tr::tr("名称 %1 含有非法字符").arg(name) : QString();
+    return name.contains(character) || Common::hasControlCharacter(name)
+               ? Tr::tr("名称 %1 含有非法字符").arg(name)
+               : QString();
 }
 
 } // namespace

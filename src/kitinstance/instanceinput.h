@@ -46,7 +46,7 @@ QString readPlaceTags(const InstanceInput &input, QString &locationTag, QString 
 
 // Imported names have passed no editor. Both return the refusal, in words for the user.
 
-/// A dot would break the tag.
+/// A dot or a control character would break the tag.
 QString checkName(const QString &name);
 /// Moreover, a device's tag names its group up to the first "_".
 QString checkGroupName(const QString &name);

@@ -147,6 +147,18 @@ void tst_Instantiation::refusesBeforeAnythingIsWritten_data()
     refused("device with dot", "FEEDER_KIT|H||E.1||C||R|", "名称 E.1 含有非法字符");
     refused("channel with dot", "FEEDER_KIT|H||E||C.1||R|", "名称 C.1 含有非法字符");
     refused("RTU with dot", "FEEDER_KIT|H||E||C||R.1|", "名称 R.1 含有非法字符");
+    refused("group with U+0001",
+            "FEEDER_KIT|G\x01"
+            "1||E||C||R|",
+            "名称 G\x01"
+            "1 含有非法字符");
+    refused("device with a line break", "FEEDER_KIT|H||E\n1||C||R|", "名称 E\n1 含有非法字符");
+    refused("channel with a tab", "FEEDER_KIT|H||E||C\t1||R|", "名称 C\t1 含有非法字符");
+    refused("RTU with U+007F",
+            "FEEDER_KIT|H||E||C||R\x7f"
+            "1|",
+            "名称 R\x7f"
+            "1 含有非法字符");
     const QString longText(129, 'x');
     refused("long description", "FEEDER_KIT|H||E|" + longText + "|C||R|",
             "前置设备 " + longText + ": 设备描述(DEV_DESC)不能超过128个字符");
