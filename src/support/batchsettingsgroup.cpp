@@ -1,5 +1,6 @@
 #include "batchsettingsgroup.h"
 
+#include "common.h"
 #include "namepattern.h"
 
 #include <QGridLayout>
@@ -42,6 +43,8 @@ QString BatchSettingsGroup::checkBatchFormat() const
         return tr("批量标签名格式为空");
     if (namePattern().contains('.'))
         return tr("批量标签名格式中含有非法字符.号");
+    if (Common::hasControlCharacter(namePattern()))
+        return tr("批量标签名格式中含有控制字符");
     if (!namePattern().contains("%1"))
         return tr("批量标签名格式中没有包含占位符%1");
     if (descriptionPattern().isEmpty())

@@ -20,6 +20,9 @@ private slots:
         QTest::newRow("dot in name") << "a."
                                      << ""
                                      << "批量标签名格式中含有非法字符.号";
+        QTest::newRow("control character in name") << "a\t%1"
+                                                   << ""
+                                                   << "批量标签名格式中含有控制字符";
         QTest::newRow("fixed name") << "a%2"
                                     << ""
                                     << "批量标签名格式中没有包含占位符%1";
@@ -35,6 +38,9 @@ private slots:
         QTest::newRow("sound") << "a%1"
                                << "#%1电表"
                                << "";
+        QTest::newRow("sound, with a line break in the text") << "a%1"
+                                                              << "#%1\n电表"
+                                                              << "";
     }
 
     void checksThePatterns()

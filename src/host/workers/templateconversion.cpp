@@ -154,6 +154,8 @@ QString TemplateConversion::claimName(const Sheet &sheet, const CsvFile::Record 
     const QString name = m_csv.value(record, title);
     if (name.isEmpty() || name.contains('.'))
         return m_csv.errorAt(record.line, tr("%1“%2”为空或含有“.”").arg(title, name));
+    if (Common::hasControlCharacter(name))
+        return m_csv.errorAt(record.line, tr("%1“%2”含有控制字符").arg(title, name));
 
     int &line = m_lineOfPoint[{sheet.model->getTableName(), name}];
     if (line > 0) {
