@@ -75,8 +75,11 @@ QString Common::getAfterFirstDot(const QString &tag)
 
 bool Common::hasControlCharacter(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar each) { return each.category() == QChar::Other_Control; });
+    return std::any_of(text.begin(), text.end(), [](QChar each) {
+        const QChar::Category category = each.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line
+               || category == QChar::Separator_Paragraph;
+    });
 }
 
 QString Common::choiceCode(const QString &value)

@@ -41,8 +41,9 @@ public:
     static QString getBeforeLastDot(const QString &tag);
     static QString getAfterFirstDot(const QString &tag);
 
-    /// A tag or a name must not hold a control character such as a line break or U+0001:
-    /// it would break the lists and the files that show it. Descriptions may hold them.
+    /// A tag or a name must not hold a control character such as a line break or U+0001, nor
+    /// U+2028 or U+2029, which break lines too: it would break the lists and the files that
+    /// show it. Descriptions may hold them.
     static bool hasControlCharacter(const QString &text);
 
     /// The code of a choice shown as "code:text"; a plain value is its own code.

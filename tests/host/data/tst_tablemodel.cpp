@@ -235,7 +235,8 @@ private slots:
         const QStringList defaults = model->createDefaultValue(true);
         const QString description = "第一行\n\t第二行\r\n";
         row["DESCRIPTION"] = description;
-        for (const QString &control : QStringList{"\x01", "\n", "\r", "\t", "\x7f", "\u0085"}) {
+        for (const QString &control :
+             QStringList{"\x01", "\n", "\r", "\t", "\x7f", "\u0085", "\u2028"}) {
             Values broken = row;
             broken[name].replace("NEW", "N" + control + "W");
             QVERIFY(!model->addRow(with(model, defaults, broken), false));
