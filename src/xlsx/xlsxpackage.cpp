@@ -37,11 +37,15 @@ bool Package::read(const QString &entry, const Visitor &visit)
     if (!spend(info.uncompressedSize))
         return false;
 
+    const QString damaged = tr("工作簿已损坏: 无法解压%1").arg(entry);
     QuaZipFile file(&m_zip);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(tr("工作簿已损坏: 无法解压%1").arg(entry));
+        return fail(damaged);
     QXmlStreamReader xml(&file);
     parse(xml, visit);
+    // Data that cannot be unpacked reads as a document that ends too early.
+    if (file.getZipError() != UNZ_OK)
+        return fail(damaged);
     if (xml.hasError())
         return fail(tr("工作簿已损坏: %1: %2").arg(entry, xml.errorString()));
 
@@ -49,7 +53,7 @@ bool Package::read(const QString &entry, const Visitor &visit)
     const bool isWhole = file.atEnd();
     file.close();
     if (!isWhole || file.getZipError() != UNZ_OK)
-        return fail(tr("工作簿已损坏: 无法解压%1").arg(entry));
+        return fail(damaged);
     return m_error.isEmpty();
 }
 
@@ -87,7 +91,9 @@ bool Package::fail(const QString &reason)
 void Package::parse(QXmlStreamReader &xml, const Visitor &visit)
 {
     int depth = 0;
-    while (!xml.atEnd() && m_error.isEmpty()) {
+    // After a premature end the reader waits for more, and atEnd() asks the device, which cannot
+    // say that it has no more after a damaged stream.
+    while (!xml.atEnd() && !xml.hasError() && m_error.isEmpty()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         depth +=
             (token == QXmlStreamReader::StartElement) - (token == QXmlStreamReader::EndElement);

@@ -127,6 +127,21 @@ private slots:
         QCOMPARE(Db::count("dev_temp_def") + storedPoints("FEEDER").size(), 0);
     }
 
+    void aDamagedWorkbookSaysSo()
+    {
+        TestProject project;
+        BackPage back;
+        const QString path = project.filePath("feeder.xlsx");
+        exportTo(back, path);
+        Db::exec("DELETE FROM dev_temp_def");
+
+        const QString damaged = Spreadsheets::damageEntry(path, "xl/_rels/workbook.xml.rels");
+        QCOMPARE(importFrom(back, damaged),
+                 importFailure(damaged, "excel文件中没有后台设备模板表\n"
+                                        "工作簿已损坏: 无法解压xl/_rels/workbook.xml.rels"));
+        QCOMPARE(Db::count("dev_temp_def") + storedPoints("FEEDER").size(), 0);
+    }
+
     void aFailedExportWritesNoFile()
     {
         TestProject project;

@@ -58,6 +58,34 @@ QString saveAgainWithOpenpyxl(const QString &path, const QString &edit)
     return saved;
 }
 
+QString damageEntry(const QString &path, const QString &entry)
+{
+    const QString damaged = newNameBeside(path, "damaged");
+    runPython(R"(
+import zipfile, zlib
+class Damaging:
+    """Packs the first half, then a block of the type that deflate keeps reserved."""
+    def __init__(self, *_):
+        self.data = b''
+    def compress(self, data):
+        self.data += data
+        return b''
+    def flush(self):
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        half = packer.compress(self.data[:len(self.data) // 2]) + packer.flush(zlib.Z_FULL_FLUSH)
+        return half + b'\x07' * 64
+packer = zipfile._get_compressor
+with zipfile.ZipFile(sys.argv[1]) as source, zipfile.ZipFile(sys.argv[2], 'w') as target:
+    assert sys.argv[3] in source.namelist(), source.namelist()
+    for info in source.infolist():
+        zipfile._get_compressor = Damaging if info.filename == sys.argv[3] else packer
+        info.compress_type = zipfile.ZIP_DEFLATED
+        target.writestr(info, source.read(info))
+)",
+              {path, damaged, entry});
+    return damaged;
+}
+
 QList<QStringList> readWithOpenpyxl(const QString &path, const QString &sheetName)
 {
     const QString json = runPython(R"(

@@ -140,6 +140,22 @@ private slots:
         QCOMPARE(listed(page.list), "U(电表)");
     }
 
+    void aDamagedWorkbookSaysSo()
+    {
+        FesPage page;
+        const QString damaged = Spreadsheets::damageEntry(exportTemplate(page, "T"), "_rels/.rels");
+        Db::exec("DELETE FROM fes_dev_temp_def WHERE TAG_NAME = 'T'");
+        const QStringList before = allTemplateRows();
+        page.user.told();
+
+        page.user.picksFile(damaged);
+        page.widget.onImportFesTemp();
+        QCOMPARE(page.user.told(), QStringList("导入失败!\n失败文件:" + damaged
+                                               + "\n失败原因:excel文件中没有前置设备模板表\n"
+                                                 "工作簿已损坏: 无法解压_rels/.rels\n"));
+        QCOMPARE(allTemplateRows(), before);
+    }
+
     void theProposedFileStaysInTheExchangeFolder()
     {
         FesPage page;

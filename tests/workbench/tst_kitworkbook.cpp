@@ -3,6 +3,7 @@
 #include "common.h"
 #include "kitworkbook.h"
 #include "listitems.h"
+#include "spreadsheets.h"
 #include "workbook/tezmodelexcelfun.h"
 
 #include <QDirIterator>
@@ -204,8 +205,11 @@ private slots:
             return importPluginFile(changedWorkbook(sheet, 1, column, "OTHER"));
         };
         QCOMPARE(importPluginFile(project.filePath("missing.xlsx")), "文件打开不成功!");
-        QVERIFY(
-            importPluginFile(KitProject::ruleFile()).startsWith("excel文件中没有TEMP_PLUGIN表"));
+        QCOMPARE(importPluginFile(KitProject::ruleFile()),
+                 "excel文件中没有TEMP_PLUGIN表\n文件不是xlsx工作簿,或已损坏");
+        QCOMPARE(
+            importPluginFile(Spreadsheets::damageEntry(m_workbook, "xl/worksheets/sheet9.xml")),
+            "excel文件中没有TEMP_PLUGIN表\n工作簿已损坏: 无法解压xl/worksheets/sheet9.xml");
         QCOMPARE(importPluginFile(changedWorkbook("TEMP_PLUGIN", 3, "TAG_NAME", "")),
                  "套件名为空!");
         QCOMPARE(withoutColumn("TEMP_PLUGIN", "DESCRIPTION"), "表格TEMP_PLUGIN中没有DESCRIPTION列");

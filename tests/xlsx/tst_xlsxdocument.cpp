@@ -178,6 +178,27 @@ book.save(sys.argv[1]))",
         QCOMPARE(read.read(1, 1).toString(), "");
     }
 
+    void damagedPackingIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char *entry : {"_rels/.rels", "xl/_rels/workbook.xml.rels", "xl/workbook.xml",
+                                  "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"})
+            QTest::newRow(entry) << entry;
+    }
+
+    void damagedPackingIsRefusedAtOnce()
+    {
+        QFETCH(QString, entry);
+        const QString path = m_folder.filePath("whole.xlsx");
+        Document written;
+        addColumnSheet(written, "S", QVariant(awkwardTexts).toList());
+        QVERIFY(written.saveAs(path));
+
+        const Document read(Spreadsheets::damageEntry(path, entry));
+        QCOMPARE(read.errorString(), "工作簿已损坏: 无法解压" + entry);
+        QCOMPARE(read.sheetNames(), QStringList());
+    }
+
     void whatNoWorkbookCanHoldIsRefused()
     {
         Document document;
