@@ -42,7 +42,7 @@ void tezCustomInstPluginDlg::onLoadFile()
 
     tezXlsxRead workbook;
     if (!workbook.readXlsxFile(path))
-        return showMessage(tr("读取文件失败"));
+        return showMessage(tr("读取文件失败") + '\n' + workbook.errorString());
     if (!workbook.setCulWorkSheet(sheetName))
         return showMessage(tr("表Sheet1不存在"));
 

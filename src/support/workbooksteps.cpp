@@ -26,7 +26,7 @@ QString openWorkbook(const QString &path, const std::function<QString(Document &
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Tr::tr("文件打开不成功!");
+        return Tr::tr("文件打开不成功!") + '\n' + file.errorString();
     Document document(&file);
     return use(document);
 }

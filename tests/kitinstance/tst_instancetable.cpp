@@ -206,13 +206,18 @@ void tst_InstanceTable::aFailedImportKeepsTheTable()
     TestProject project;
     const QString broken = project.filePath("broken.xlsx");
     const QString other = project.filePath("other.xlsx");
+    const QString whole = project.filePath("whole.xlsx");
     writeFile(broken, "no workbook");
     Spreadsheets::runPython("openpyxl.Workbook().save(sys.argv[1])", {other});
     KitDialog kits;
     kits.click("增加");
+    kits.user.picksFile(whole);
+    QCOMPARE(kits.click("导出"), "保存成功");
 
     kits.user.picksFile(broken);
-    QCOMPARE(kits.click("导入"), "读取文件失败");
+    QCOMPARE(kits.click("导入"), "读取文件失败\n文件不是xlsx工作簿,或已损坏");
+    kits.user.picksFile(Spreadsheets::damageEntry(whole, "xl/worksheets/sheet1.xml"));
+    QCOMPARE(kits.click("导入"), "读取文件失败\n工作簿已损坏: 无法解压xl/worksheets/sheet1.xml");
     kits.user.picksFile(other);
     QCOMPARE(kits.click("导入"), "表Sheet1不存在");
     QCOMPARE(kits.rows(), QStringList(newRow));

@@ -204,7 +204,9 @@ private slots:
         const auto withoutColumn = [this](const QString &sheet, const QString &column) {
             return importPluginFile(changedWorkbook(sheet, 1, column, "OTHER"));
         };
-        QCOMPARE(importPluginFile(project.filePath("missing.xlsx")), "文件打开不成功!");
+        QFile missing(project.filePath("missing.xlsx"));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        QCOMPARE(importPluginFile(missing.fileName()), "文件打开不成功!\n" + missing.errorString());
         QCOMPARE(importPluginFile(KitProject::ruleFile()),
                  "excel文件中没有TEMP_PLUGIN表\n文件不是xlsx工作簿,或已损坏");
         QCOMPARE(
