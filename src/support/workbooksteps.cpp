@@ -60,6 +60,9 @@ QString readRecordValue(Document &document, const QString &sheetName, const QStr
     const int number = TezModelExcelFun::findXlsxColumn(document, column);
     if (number < 0)
         return TableSheet::missingColumnText(*document.currentWorksheet(), column);
+    // The import would take a second record without the checks that only the first one gets.
+    if (document.currentWorksheet()->filledRows(TableSheet::firstDataRow).size() > 1)
+        return Tr::tr("表格%1只能有一条记录").arg(sheetName);
     value = document.read(TableSheet::firstDataRow, number).toString();
     return {};
 }

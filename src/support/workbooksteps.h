@@ -22,7 +22,8 @@ QString importSheet(QXlsx::Document &document, const QString &sheetName,
 /// "ACC", "ANA", "DIG" or "MIX", as the texts of a failed export name a group.
 QString groupAbbreviation(Common::TezGroup group);
 
-/// Reads a column of the first record of a sheet, which becomes the current one.
+/// Reads a column of the one record of a sheet, which becomes the current one. A sheet of more
+/// records is refused.
 QString readRecordValue(QXlsx::Document &document, const QString &sheetName, const QString &column,
                         QString &value);
 

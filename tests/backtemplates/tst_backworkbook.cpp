@@ -99,9 +99,8 @@ private slots:
                                            << "excel文件中没有后台设备模板表";
         QTest::newRow("no tag") << "book['后台设备模板']['A3'] = None"
                                 << "设备模板名为空!";
-        QTest::newRow("a second record with a taken tag")
-            << "book['后台设备模板'].append(['FEEDER', 'again'])"
-            << "后台设备模板第4行";
+        QTest::newRow("a second record") << "book['后台设备模板'].append(['OTHER', 'again'])"
+                                         << "表格后台设备模板只能有一条记录";
         QTest::newRow("U+0001 in the tag") << "book['后台设备模板']['A3'] = 'FEEDER_x0001_2'"
                                            << "不能含有控制字符";
         QTest::newRow("a line break in a point's name") << "book['模拟量模板点']['A4'] = 'I\\nB'"

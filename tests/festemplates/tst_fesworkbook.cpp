@@ -112,6 +112,8 @@ private slots:
                                 << "设备模板名为空!";
         QTest::newRow("no record") << "del book['前置设备模板']"
                                    << "excel文件中没有前置设备模板表";
+        QTest::newRow("a second record") << "book['前置设备模板'].append(['T2', 'again'])"
+                                         << "表格前置设备模板只能有一条记录";
         QTest::newRow("no data blocks") << "del book['数据块']"
                                         << "excel文件中没有数据块表";
         QTest::newRow("the last sheet is refused") << "book['保护定值']['C3'] = 'x'"

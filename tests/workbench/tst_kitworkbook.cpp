@@ -212,6 +212,13 @@ private slots:
         QCOMPARE(
             importPluginFile(Spreadsheets::damageEntry(m_workbook, "xl/worksheets/sheet9.xml")),
             "excel文件中没有TEMP_PLUGIN表\n工作簿已损坏: 无法解压xl/worksheets/sheet9.xml");
+        QXlsx::Document twoKits(m_workbook);
+        twoKits.selectSheet("TEMP_PLUGIN");
+        for (const QString column : {"TAG_NAME", "DESCRIPTION"})
+            twoKits.write(4, TezModelExcelFun::findXlsxColumn(twoKits, column), "K2");
+        QVERIFY(twoKits.saveAs(project.filePath("two kits.xlsx")));
+        QCOMPARE(importPluginFile(project.filePath("two kits.xlsx")),
+                 "表格TEMP_PLUGIN只能有一条记录");
         QCOMPARE(importPluginFile(changedWorkbook("TEMP_PLUGIN", 3, "TAG_NAME", "")),
                  "套件名为空!");
         QCOMPARE(withoutColumn("TEMP_PLUGIN", "DESCRIPTION"), "表格TEMP_PLUGIN中没有DESCRIPTION列");
