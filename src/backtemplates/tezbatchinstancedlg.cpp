@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -52,7 +53,20 @@ void TezBatchInstanceDlg::closeEvent(QCloseEvent *event)
     if (m_done)
         return QDialog::closeEvent(event);
     event->ignore();
-    onMsg(tr("批量处理未完成"));
+    showUnfinished();
+}
+
+/// Says that the batch still runs, without waiting for the user: the box must go when the batch
+/// ends, whether the user has read it or not.
+void TezBatchInstanceDlg::showUnfinished()
+{
+    if (!m_unfinished) {
+        m_unfinished = new QMessageBox(QMessageBox::Information, tr("消息"), tr("批量处理未完成"),
+                                       QMessageBox::Ok, this);
+        m_unfinished->setTextFormat(Qt::PlainText);
+        m_unfinished->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_unfinished->open();
 }
 
 void TezBatchInstanceDlg::initUi()
@@ -100,6 +114,8 @@ void TezBatchInstanceDlg::onOk()
 
 void TezBatchInstanceDlg::onComplete(const QString &result)
 {
+    if (m_unfinished)
+        m_unfinished->done(QMessageBox::Ok);
     setRunning(false);
     onMsg(result);
     accept();

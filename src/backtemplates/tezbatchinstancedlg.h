@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class BatchSettingsGroup;
 class QCheckBox;
+class QMessageBox;
 class QProgressBar;
 class TezPropertyPanel;
 
@@ -38,6 +40,7 @@ private:
     void instSingle();
     void instBatch();
     bool readDevice(QStringList &device);
+    void showUnfinished();
     void setRunning(bool running);
 
     TezPropertyPanel *m_panel = nullptr;
@@ -45,5 +48,6 @@ private:
     BatchSettingsGroup *m_batchSettings = nullptr;
     QProgressBar *m_progress = nullptr;
     QTimer *m_timer = nullptr;
+    QPointer<QMessageBox> m_unfinished;
     bool m_done = true;
 };

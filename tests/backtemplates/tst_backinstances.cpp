@@ -2,7 +2,9 @@
 
 #include "tezbatchinstancedlg.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSpinBox>
 
@@ -20,6 +22,32 @@ void startBatch(QDialog &dialog, const QString &namePattern, int start, int coun
     dialog.findChild<QLineEdit *>("descriptionPattern")->setText("#%1主变%2");
     clickButton(dialog, QDialogButtonBox::Ok);
 }
+
+/// A user who leaves the box of this text open: the test user never sees it.
+class UnreadBox : public QObject
+{
+public:
+    explicit UnreadBox(const QString &text)
+        : m_text(text)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    QPointer<QMessageBox> box;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto shown = qobject_cast<QMessageBox *>(watched);
+        if (event->type() != QEvent::Show || !shown || shown->text() != m_text)
+            return false;
+        box = shown;
+        return true;
+    }
+
+private:
+    QString m_text;
+};
 
 } // namespace
 
@@ -73,6 +101,31 @@ private slots:
         QCOMPARE(Db::value(newDevices), "STB.A21474836470|#2147483647主变%2|3|;"
                                         "STB.A21474836480|#2147483648主变%2|3|");
         QCOMPARE(Db::count("digital WHERE LOCATION_ID = 2"), 4);
+    }
+
+    void theRefusedCloseEndsWithTheBatch()
+    {
+        TestProject project;
+        BackPage back("TRANSFORMER");
+        bool refusalOutlived = false;
+        back.user.handles<TezBatchInstanceDlg>([&](QDialog &dialog) {
+            startBatch(dialog, "B%1", 1, 2);
+            UnreadBox refusal("批量处理未完成");
+            connect(&dialog, &QDialog::finished, [&] {
+                refusalOutlived = refusal.box && refusal.box->isVisible();
+                if (refusal.box)
+                    refusal.box->reject();
+            });
+            QVERIFY(!dialog.close());
+            QVERIFY(refusal.box);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 60'000);
+            QTRY_VERIFY(!refusal.box);
+        });
+        back.page.onInstDevTemp();
+
+        QVERIFY(!refusalOutlived);
+        QCOMPARE(back.user.told(), QStringList{"批量实例化成功,共添加2个设备"});
+        QCOMPARE(Db::count("dev_info WHERE DEV_TP_NAME = 'TRANSFORMER'"), 2);
     }
 
     void aBadPatternStartsNothing()
