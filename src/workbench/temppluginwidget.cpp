@@ -144,10 +144,14 @@ void TempPluginWidget::settlePointMapEdits()
 QString TempPluginWidget::pointMapViewName(const QString &kitTag, const QString &templateTag) const
 {
     const int group = m_pointKindTabs->tabData(m_pointKindTabs->currentIndex()).toInt();
-    const QString file = definitionFile(groupInfo(Common::TezGroup(group)).kitMapTable);
-    const QString where =
-        sqlEquals("PLUGIN_NAME", kitTag) + " AND " + sqlEquals("TEMP_NAME", templateTag);
-    return Common::createViewName(file, where);
+    const PointGroupInfo &info = groupInfo(Common::TezGroup(group));
+    // The points in the template's own order, as the back-end page lists them.
+    const QString order = sql("ORDER BY (SELECT p.SEQ_NO FROM %1 p WHERE p.TAG_NAME = "
+                              "concat(%2.TEMP_NAME, '.', %2.TEMP_POINT_NAME))",
+                              Identifier{info.templateTable}, Identifier{info.kitMapTable});
+    const QString where = sqlEquals("PLUGIN_NAME", kitTag) + " AND "
+                          + sqlEquals("TEMP_NAME", templateTag) + ' ' + order;
+    return Common::createViewName(definitionFile(info.kitMapTable), where);
 }
 
 TezTableModel *TempPluginWidget::pointMapModel(const QString &kitTag,

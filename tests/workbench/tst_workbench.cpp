@@ -1,5 +1,6 @@
 #include "workbenchfixture.h"
 
+#include "data/sqltext.h"
 #include "editing.h"
 #include "listitems.h"
 
@@ -84,6 +85,27 @@ private slots:
         bench.pickKit("K'2");
         bench.kindTabs->setCurrentIndex(0);
         QVERIFY(!bench.pointMap->tableModel());
+    }
+
+    void theMapListsPointsInTheTemplatesOrder()
+    {
+        KitProject project;
+        Db::exec("INSERT INTO dev_temp_def (TAG_NAME, DESCRIPTION) VALUES ('B3', '母线')");
+        // Neither the names' nor the insertion's order is the template's.
+        for (const auto &[name, seqNo] : {std::pair{"A10", 2}, {"A1", 0}, {"A11", 3}, {"A2", 1}}) {
+            Db::exec(sql("INSERT INTO analog_temp_define (TAG_NAME, DEV_TP_NAME, SEQ_NO) "
+                         "VALUES ('B3.%1', 'B3', %2)",
+                         QString(name), seqNo));
+        }
+        project.addMember("K'2", "B3");
+        Workbench bench;
+        bench.pickKit("K'2");
+        bench.pickInTree(bench.member("B3"));
+
+        QStringList shown;
+        for (int row = 0; row < bench.pointMap->model()->rowCount(); ++row)
+            shown.append(Edit::cell(bench.pointMap, row, "TEMP_POINT_NAME"));
+        QCOMPARE(shown, QStringList({"A1", "A2", "A10", "A11"}));
     }
 
     void theTreeNeverShowsAnotherKitThanTheCurrent()
