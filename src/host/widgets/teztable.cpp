@@ -30,6 +30,13 @@ int minimumWidthOf(const ColMgrData &column)
     return column.offersChoices() ? minimumChoiceWidth : minimumColumnWidth;
 }
 
+/// A key names its row, and the end of a tag tells one row from the next: a key column is measured
+/// on every row and never cut.
+int maximumWidthOf(const ColMgrData &column)
+{
+    return column.key ? QWIDGETSIZE_MAX : maximumColumnWidth;
+}
+
 QString lastError()
 {
     return TezTableDataMgr::getInstance()->lastError();
@@ -179,8 +186,9 @@ int TezTable::sizeHintForColumn(int column) const
     if (!model)
         return QTableView::sizeHintForColumn(column);
 
+    const ColMgrData &definition = model->getHeadCols().value(column);
     QSet<QString> texts;
-    const int stride = 1 + model->rowCount() / sampleRows;
+    const int stride = definition.key ? 1 : 1 + model->rowCount() / sampleRows;
     for (int row = 0; row < model->rowCount(); row += row < sampleRows ? 1 : stride)
         texts.insert(model->index(row, column).data().toString());
     int width = 0;
@@ -188,7 +196,7 @@ int TezTable::sizeHintForColumn(int column) const
         width = qMax(width, fontMetrics().horizontalAdvance(text) + cellPadding);
     if (model->index(0, column).data(Qt::CheckStateRole).isValid())
         width += cellPadding;
-    return qBound(minimumWidthOf(model->getHeadCols().value(column)), width, maximumColumnWidth);
+    return qBound(minimumWidthOf(definition), width, maximumWidthOf(definition));
 }
 
 void TezTable::mousePressEvent(QMouseEvent *event)
@@ -253,8 +261,11 @@ void TezTable::widenColumns()
 
 void TezTable::widenColumn(int column, int width)
 {
-    if (!isColumnHidden(column))
-        setColumnWidth(column, qMax(columnWidth(column), qMin(width, maximumColumnWidth)));
+    if (isColumnHidden(column))
+        return;
+    const int limit = tableModel() ? maximumWidthOf(tableModel()->getHeadCols().value(column))
+                                   : maximumColumnWidth;
+    setColumnWidth(column, qMax(columnWidth(column), qMin(width, limit)));
 }
 
 void TezTable::openDropDown(const QModelIndex &index)

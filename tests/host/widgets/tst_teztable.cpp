@@ -1,4 +1,5 @@
 #include "common.h"
+#include "data/sqltext.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "editing.h"
@@ -69,6 +70,8 @@ private slots:
     void leavesTheDoubleClickToItsOwner();
     void rightClickKeepsTheSelection();
     void refreshKeepsTheCurrentRecord();
+    void showsWholeTags_data();
+    void showsWholeTags();
     void holdsEditsByKeyUntilSaved();
     void picksARelationWithTwoClicks();
     void savesAllOrNothing();
@@ -192,6 +195,42 @@ void TestTable::refreshKeepsTheCurrentRecord()
 
     QCOMPARE(table.model()->rowCount(), 6);
     QCOMPARE(table.currentIndex().data().toString(), "C相电流");
+}
+
+void TestTable::showsWholeTags_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("longRow");
+    QTest::addColumn<QString>("longName");
+
+    QTest::newRow("wider than other columns may be")
+        << 3 << 0 << "OVERCURRENT_STAGE2_TRIP_TIME_SET";
+    // Past the first rows the others are sampled.
+    QTest::newRow("among many") << 60 << 33 << "P33_LONGER";
+}
+
+void TestTable::showsWholeTags()
+{
+    QFETCH(int, points);
+    QFETCH(int, longRow);
+    QFETCH(QString, longName);
+    TestProject project;
+    Db::exec(
+        "INSERT INTO dev_temp_def (TAG_NAME, DESCRIPTION) VALUES ('PROTECTION_RELAY', '保护')");
+    for (int point = 0; point < points; ++point) {
+        const QString name = point == longRow ? longName : QString("P%1").arg(point);
+        Db::exec(sql("INSERT INTO analog_temp_define (TAG_NAME, DEV_TP_NAME, SEQ_NO) "
+                     "VALUES ('PROTECTION_RELAY.%1', 'PROTECTION_RELAY', %2)",
+                     name, point));
+    }
+    TezTable table;
+    table.setModel(pointsOf("PROTECTION_RELAY"));
+
+    const QModelIndex longTag = cellAt(table, longRow, "TAG_NAME");
+    QCOMPARE(longTag.data().toString(), "PROTECTION_RELAY." + longName);
+    const int needed = table.fontMetrics().horizontalAdvance(longTag.data().toString()) + 8;
+    QVERIFY2(table.columnWidth(longTag.column()) >= needed,
+             qPrintable(QString("%1 < %2").arg(table.columnWidth(longTag.column())).arg(needed)));
 }
 
 void TestTable::holdsEditsByKeyUntilSaved()
