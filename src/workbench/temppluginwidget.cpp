@@ -16,9 +16,11 @@
 
 namespace {
 
-void setCaption(QTabBar *caption, QString text)
+void setCaption(QTabBar *caption, const QString &text)
 {
-    caption->setTabText(0, text.replace('&', "&&"));
+    // Only a description wider than the whole page is cut; the tip still shows it.
+    caption->setTabToolTip(0, text.trimmed());
+    caption->setTabText(0, QString(text).replace('&', "&&"));
 }
 
 } // namespace

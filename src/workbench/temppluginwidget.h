@@ -85,7 +85,7 @@ private:
     QWidget *createPluginPage();
     QBoxLayout *createTreeBlock();
     QLayout *createPointMapBlock();
-    QBoxLayout *createButtonRow();
+    QLayout *createButtonRow();
     QBoxLayout *createTemplateColumn();
 
     void initMenus();

@@ -1,5 +1,6 @@
 #include "temppluginwidget.h"
 
+#include "captionrowlayout.h"
 #include "common.h"
 #include "festempwidget.h"
 #include "myplugintreemodel.h"
@@ -172,25 +173,22 @@ QLayout *TempPluginWidget::createPointMapBlock()
     return grid;
 }
 
-QBoxLayout *TempPluginWidget::createButtonRow()
+QLayout *TempPluginWidget::createButtonRow()
 {
     m_templateCaption = named("templateCaption", createCaption());
-    auto row = new QHBoxLayout;
-    row->addWidget(m_templateCaption, 0, Qt::AlignBottom);
-    row->addStretch();
-
+    auto buttons = new QHBoxLayout;
     const auto addButton = [&](const QString &text, void (TempPluginWidget::*slot)(), int gap) {
         auto button = new QPushButton(text);
         connect(button, &QPushButton::clicked, this, slot);
-        row->addWidget(button);
-        row->addSpacing(gap);
+        buttons->addWidget(button);
+        buttons->addSpacing(gap);
     };
     addButton(tr("检测套件"), &TempPluginWidget::onCheckPlugin, 15);
     addButton(tr("编辑自动关联配置"), &TempPluginWidget::onEditAutoRelation, 15);
     addButton(tr("仅自动生成当前后台设备"), &TempPluginWidget::onAutoRelationSelect, 15);
     addButton(tr("全部自动生成"), &TempPluginWidget::onAutoRelationByPlugin, 15);
     addButton(tr("保存"), &TempPluginWidget::onSavePluginPoint, 50);
-    return row;
+    return new CaptionRowLayout(m_templateCaption, buttons);
 }
 
 QBoxLayout *TempPluginWidget::createTemplateColumn()

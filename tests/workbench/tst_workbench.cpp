@@ -5,6 +5,7 @@
 #include "listitems.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -106,6 +107,37 @@ private slots:
         for (int row = 0; row < bench.pointMap->model()->rowCount(); ++row)
             shown.append(Edit::cell(bench.pointMap, row, "TEMP_POINT_NAME"));
         QCOMPARE(shown, QStringList({"A1", "A2", "A10", "A11"}));
+    }
+
+    void theTemplateCaptionReadsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1600;
+        QTest::newRow("narrow") << 1000;
+    }
+
+    void theTemplateCaptionReadsWhole()
+    {
+        QFETCH(int, width);
+        KitProject project;
+        Db::exec("UPDATE dev_temp_def SET DESCRIPTION = '10kV馈线断路器(带重合闸)' "
+                 "WHERE TAG_NAME = 'B1'");
+        Workbench bench;
+        bench.widget.resize(width, 800);
+        bench.pickKit("K1");
+        bench.pickInTree(bench.member("B1"));
+
+        const auto caption = bench.child<QTabBar>("templateCaption");
+        QCOMPARE(caption->tabText(0), "10kV馈线断路器(带重合闸)");
+        QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+        const QRect captionArea(caption->mapTo(&bench.widget, QPoint()), caption->size());
+        for (const QPushButton *button : bench.widget.findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(&bench.widget))
+                continue;
+            const QRect buttonArea(button->mapTo(&bench.widget, QPoint()), button->size());
+            QVERIFY2(!buttonArea.intersects(captionArea), qPrintable(button->text()));
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
     }
 
     void theTreeNeverShowsAnotherKitThanTheCurrent()
