@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -129,6 +130,7 @@ void TezBatchInstanceDlg::onUpdateProgress()
 void TezBatchInstanceDlg::onCheckBatchInst(bool check)
 {
     m_batchSettings->setVisible(check);
+    keepOnScreen();
 }
 
 void TezBatchInstanceDlg::onMsg(const QString &msg)
@@ -197,11 +199,24 @@ bool TezBatchInstanceDlg::readDevice(QStringList &device)
     return true;
 }
 
+/// The dialog grows downwards when it shows more; it moves up so as not to grow off the screen.
+void TezBatchInstanceDlg::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const QRect room = screen()->availableGeometry();
+    const int over = frameGeometry().bottom() - room.bottom();
+    if (over > 0)
+        move(x(), qMax(room.top(), y() - over));
+}
+
 void TezBatchInstanceDlg::setRunning(bool running)
 {
     m_done = !running;
     setEnabled(!running);
     m_progress->setVisible(running);
+    keepOnScreen();
     if (running)
         m_timer->start(progressIntervalMs);
     else

@@ -41,6 +41,7 @@ private:
     void instBatch();
     bool readDevice(QStringList &device);
     void showUnfinished();
+    void keepOnScreen();
     void setRunning(bool running);
 
     TezPropertyPanel *m_panel = nullptr;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -126,6 +127,25 @@ private slots:
         QVERIFY(!refusalOutlived);
         QCOMPARE(back.user.told(), QStringList{"批量实例化成功,共添加2个设备"});
         QCOMPARE(Db::count("dev_info WHERE DEV_TP_NAME = 'TRANSFORMER'"), 2);
+    }
+
+    void staysOnTheScreenWhenItGrows()
+    {
+        TestProject project;
+        BackPage back("TRANSFORMER");
+        back.user.handles<TezBatchInstanceDlg>([&](QDialog &dialog) {
+            const QRect room = dialog.screen()->availableGeometry();
+            dialog.move(dialog.x(), room.bottom() - dialog.frameGeometry().height() + 1);
+            const int heightBefore = dialog.frameGeometry().height();
+
+            clickButton(dialog, "批量实例设备");
+            QVERIFY(dialog.frameGeometry().height() > heightBefore);
+            // As far up as it needs, but not past the top.
+            const int grownHeight = dialog.frameGeometry().height();
+            QCOMPARE(dialog.frameGeometry().top(),
+                     qMax(room.top(), room.bottom() + 1 - grownHeight));
+        });
+        back.page.onInstDevTemp();
     }
 
     void aBadPatternStartsNothing()
