@@ -5,10 +5,12 @@
 #include "data/teztabledatamgr.h"
 #include "project.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -20,6 +22,26 @@ QString serverSocket()
     if (socket.isEmpty())
         qFatal("No MariaDB server: run this test through ./test or scripts/with-mariadb.");
     return socket;
+}
+
+/// The server's error, or nothing when the statement worked. \a value gets the first value of
+/// the result.
+QString tryToAdminister(const QString &statement, QString *value = nullptr)
+{
+    QString error;
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase("QMYSQL", "administrator");
+        server.setConnectOptions("UNIX_SOCKET=" + serverSocket());
+        if (!server.open("root", ""))
+            qFatal("%s", qUtf8Printable(server.lastError().text()));
+        QSqlQuery query(server);
+        if (!query.exec(statement))
+            error = query.lastError().text();
+        else if (value && query.next())
+            *value = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("administrator");
+    return error;
 }
 
 void failWith(const QString &statement)
@@ -38,15 +60,30 @@ TestProject::TestProject(Content content)
     }
     refusingTriggers.clear();
     const QString error = openProject({home(), databaseUrl(), content == Sample});
-    if (!error.isEmpty())
-        qFatal("%s", qUtf8Printable(error));
+    if (!error.isEmpty()) {
+        QString serverFolder;
+        tryToAdminister("SELECT @@datadir", &serverFolder);
+        const QDir folder(serverFolder + m_databaseName);
+        qFatal("%s; left: %s", qUtf8Printable(error),
+               qUtf8Printable(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(' ')));
+    }
 }
 
 TestProject::~TestProject()
 {
     closeProject();
-    if (isMariaDb())
-        administer("DROP DATABASE IF EXISTS " + m_databaseName);
+    if (!isMariaDb())
+        return;
+    // On a busy machine the server may still be removing files of the tables when it tries to
+    // remove their folder ("Directory not empty"). A moment later the folder is empty.
+    const QString drop = "DROP DATABASE IF EXISTS " + m_databaseName;
+    QString error = tryToAdminister(drop);
+    for (int attempt = 1; !error.isEmpty() && attempt < 20; ++attempt) {
+        QThread::msleep(250);
+        error = tryToAdminister(drop);
+    }
+    if (!error.isEmpty())
+        qFatal("%s", qUtf8Printable(error));
 }
 
 bool TestProject::isMariaDb()
@@ -56,16 +93,8 @@ bool TestProject::isMariaDb()
 
 void TestProject::administer(const QString &statement)
 {
-    {
-        QSqlDatabase server = QSqlDatabase::addDatabase("QMYSQL", "administrator");
-        server.setConnectOptions("UNIX_SOCKET=" + serverSocket());
-        if (!server.open("root", ""))
-            qFatal("%s", qUtf8Printable(server.lastError().text()));
-        QSqlQuery query(server);
-        if (!query.exec(statement))
-            qFatal("%s", qUtf8Printable(query.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase("administrator");
+    if (const QString error = tryToAdminister(statement); !error.isEmpty())
+        qFatal("%s", qUtf8Printable(error));
 }
 
 QString TestProject::mariaDbUrl(const QString &databaseName)
