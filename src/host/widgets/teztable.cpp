@@ -111,7 +111,23 @@ void TezTable::setModel(QAbstractItemModel *model)
     if (QItemSelectionModel *selection = selectionModel())
         selection->deleteLater();
     QTableView::setModel(next);
+    dropHeaderSelections();
     resizeColumnsToContents();
+}
+
+/// Each header makes a selection model of its own for a new model, then follows the table's. Its
+/// own one would stay, with its connections to the model, as long as the model lives: for a model
+/// of the data manager, as long as the project is open.
+void TezTable::dropHeaderSelections()
+{
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        const auto ownSelections =
+            header->findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QItemSelectionModel *selection : ownSelections) {
+            if (selection != header->selectionModel())
+                delete selection;
+        }
+    }
 }
 
 TezTableModel *TezTable::tableModel() const

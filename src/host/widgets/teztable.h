@@ -77,6 +77,7 @@ private:
     void initView();
     void initEditing();
 
+    void dropHeaderSelections();
     void widenColumns();
     void widenColumn(int column, int width);
     void openDropDown(const QModelIndex &index);

@@ -9,6 +9,7 @@
 #include "widgets/teztabledelegate.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -79,6 +80,7 @@ private slots:
     void asksBeforeLeavingEdits();
     void exportsAndImportsItsRows();
     void delegateEditsPlainItems();
+    void keepsNothingOfModelsItLeft();
 };
 
 void TestTable::storesEachEditAtOnce()
@@ -417,6 +419,34 @@ void TestTable::delegateEditsPlainItems()
     Edit::setCell(&table, 0, "DEV_TYPE_ID", "4");
 
     QVERIFY(model.item(0, 1)->text().startsWith("4:"));
+}
+
+void TestTable::keepsNothingOfModelsItLeft()
+{
+    TestProject project;
+    TezTable table;
+    TezTableModel *feeder = pointsOf("FEEDER");
+    TezTableModel *transformer = pointsOf("TRANSFORMER");
+    const auto selectionsOf = [&](const TezTableModel *model) {
+        int count = 0;
+        for (const QItemSelectionModel *selection : table.findChildren<QItemSelectionModel *>())
+            count += selection->model() == model;
+        return count;
+    };
+
+    // The data manager keeps its models, so whatever a switch leaves behind would add up.
+    for (int round = 0; round < 10; ++round) {
+        table.setModel(feeder);
+        table.setModel(transformer);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(selectionsOf(feeder), 0);
+    QCOMPARE(selectionsOf(transformer), 1);
+    QCOMPARE(table.selectionModel()->model(), transformer);
+    QCOMPARE(table.horizontalHeader()->selectionModel(), table.selectionModel());
+    table.selectRow(1);
+    QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
 }
 
 QTEST_MAIN(TestTable)
