@@ -3,6 +3,9 @@
 #include "pointtemplates.h"
 #include "widgets/tezwidget.h"
 
+#include <QHash>
+#include <QIcon>
+
 #include <functional>
 
 class QCheckBox;
@@ -139,6 +142,8 @@ private:
     QRadioButton *m_detailModeButton = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     QAction *m_addPointAction = nullptr;
+    /// By the group whose points it adds.
+    QHash<int, QIcon> m_addIcons;
     QListWidget *m_pointTempList = nullptr;
     TezPropertyPanel *m_propertyPanel = nullptr;
     QCheckBox *m_checkChangeBox = nullptr;

@@ -213,9 +213,14 @@ QString TempWidget::getPropertyGroupName(int group)
     }
 }
 
+/// Each icon is made once, since the toolbar caches the pixmaps of each new one that it paints.
 void TempWidget::setAddIcon(Common::TezGroup group)
 {
-    m_addPointAction->setIcon(Common::isPointType(group)
-                                  ? QIcon(createAddIcon(addIcon, groupInfo(group).icon))
-                                  : QIcon(addIcon));
+    auto icon = m_addIcons.find(group);
+    if (icon == m_addIcons.end()) {
+        icon = m_addIcons.insert(group, Common::isPointType(group)
+                                            ? QIcon(createAddIcon(addIcon, groupInfo(group).icon))
+                                            : QIcon(addIcon));
+    }
+    m_addPointAction->setIcon(*icon);
 }

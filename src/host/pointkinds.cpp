@@ -1,8 +1,29 @@
 #include "pointkinds.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 
 namespace {
+
+/// The same icon for each call with a file. Qt keeps the pixmaps that it paints for an icon, by the
+/// icon, until its cache is full: a new icon for each list item would fill it at each reload.
+QIcon sharedIcon(const QString &file)
+{
+    static QHash<QString, QIcon> *icons = nullptr;
+    if (!icons) {
+        icons = new QHash<QString, QIcon>;
+        // Icons must not outlive the application.
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    auto icon = icons->find(file);
+    if (icon == icons->end())
+        icon = icons->insert(file, QIcon(file));
+    return *icon;
+}
 
 QStringList numbered(const QString &column, int count)
 {
@@ -67,7 +88,7 @@ const PointGroupInfo &groupInfo(Common::TezGroup group)
 
 QIcon getGroupIcon(Common::TezGroup group)
 {
-    return Common::isPointType(group) ? QIcon(groupInfo(group).icon) : QIcon();
+    return Common::isPointType(group) ? sharedIcon(groupInfo(group).icon) : QIcon();
 }
 
 const PointGroupInfo *groupOfTemplateTable(const QString &table)

@@ -375,6 +375,38 @@ private slots:
         back.click("勾选更改");
         QVERIFY(!back.page.findChild<QCheckBox *>()->isChecked());
     }
+
+    // Qt keeps the pixmaps that it paints for an icon, by the icon: new icons at each reload of
+    // the list would pile up there.
+    void reloadsWithTheSameIcons()
+    {
+        TestProject project;
+        BackPage back;
+        const QList<QAction *> actions = back.page.findChildren<QAction *>();
+        const auto add = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text() == "添加点模板";
+        });
+        QVERIFY(add != actions.end());
+        const auto icons = [&] {
+            QStringList keys{"add " + QString::number((*add)->icon().cacheKey())};
+            for (int row = 0; row < back.points->count(); ++row) {
+                const QListWidgetItem *item = back.points->item(row);
+                if (item->icon().isNull())
+                    return QStringList{item->text() + " has no icon"};
+                keys.append(item->data(Qt::UserRole + 1).toString() + ' '
+                            + QString::number(item->icon().cacheKey()));
+            }
+            keys.removeDuplicates();
+            return keys;
+        };
+
+        const QStringList first = icons();
+        QCOMPARE(first.size(), 5);
+        back.pickTemplate("TRANSFORMER");
+        back.pickTemplate("FEEDER");
+        back.pickPoint("FEEDER.IA");
+        QCOMPARE(icons(), first);
+    }
 };
 
 QTEST_MAIN(BackPointsTest)
