@@ -3,6 +3,7 @@
 
 #include "desk.h"
 #include "report.h"
+#include "soak.h"
 #include "steps.h"
 #include "testproject.h"
 
@@ -44,24 +45,40 @@ private:
     const Plant::Size m_size;
 };
 
-/// Nothing, and the process's output on the terminal, if the step fails.
-std::optional<Figure> runInOwnProcess(int step, const QString &home, const QString &databaseUrl)
+/// Runs the benchmark again, for one piece of it: \a arguments name the piece and its project.
+/// Nothing, and the process's output on the terminal, if the piece fails or \a read finds
+/// nothing in what it printed.
+template<typename Result>
+std::optional<Result>
+runInOwnProcess(const QStringList &arguments,
+                const std::function<std::optional<Result>(const QByteArray &)> &read)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)
-                                                               << "--step" << QString::number(step)
-                                                               << "--home" << home << "--database"
-                                                               << databaseUrl);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QCoreApplication::arguments().mid(1) + arguments);
     process.waitForFinished(-1);
 
     const QByteArray output = process.readAll();
-    const auto figure = QRegularExpression(R"(figure (\S+) (\S+))").match(output);
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-        && figure.hasMatch())
-        return Figure{figure.captured(1).toDouble(), figure.captured(2).toDouble()};
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        if (std::optional<Result> result = read(output))
+            return result;
+    }
     std::fputs(output, stderr);
     return {};
+}
+
+/// Nothing, and the process's output on the terminal, if the step fails.
+std::optional<Figure> runInOwnProcess(int step, const QString &home, const QString &databaseUrl)
+{
+    return runInOwnProcess<Figure>(
+        {"--step", QString::number(step), "--home", home, "--database", databaseUrl},
+        [](const QByteArray &output) -> std::optional<Figure> {
+            const auto figure = QRegularExpression(R"(figure (\S+) (\S+))").match(output);
+            if (!figure.hasMatch())
+                return {};
+            return Figure{figure.captured(1).toDouble(), figure.captured(2).toDouble()};
+        });
 }
 
 QString mariaDbUrl(const QString &database)
@@ -87,14 +104,43 @@ bool runSteps(const QVector<Step> &steps, EngineFigures &results)
     return true;
 }
 
-int runBenchmark(const QVector<Step> &steps)
+/// Each soak starts with a new project of its own.
+bool runSoaks(const QVector<Soak> &soaks, const QString &engine, QVector<SoakMemory> &results)
+{
+    const QTemporaryDir folder;
+    for (int index = 0; index < soaks.size(); ++index) {
+        std::fprintf(stderr, "%s: soak, %s\n", qPrintable(engine), qPrintable(soaks[index].title));
+        const QString project = "soak" + QString::number(index);
+        const QString url = engine == "MariaDB" ? mariaDbUrl(project) : QString();
+        const std::optional<SoakMemory> memory =
+            runInOwnProcess<SoakMemory>({"--soak", QString::number(index), "--home",
+                                         folder.filePath(project), "--database", url},
+                                        [&](const QByteArray &output) -> std::optional<SoakMemory> {
+                                            const SoakMemory memory = soakMemory(output);
+                                            if (memory.size() != soaks[index].marks.size())
+                                                return {};
+                                            return memory;
+                                        });
+        if (!memory)
+            return false;
+        results.append(*memory);
+    }
+    return true;
+}
+
+int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks)
 {
     QVector<EngineFigures> engines{{"SQLite", 1, {}}, {"MariaDB", 3, {}}};
-    for (EngineFigures &engine : engines) {
-        if (!runSteps(steps, engine))
+    QStringList engineNames;
+    QVector<QVector<SoakMemory>> soakMemory(engines.size());
+    for (int index = 0; index < engines.size(); ++index) {
+        engineNames.append(engines[index].engine);
+        if (!runSteps(steps, engines[index])
+            || !runSoaks(soaks, engines[index].engine, soakMemory[index]))
             return EXIT_FAILURE;
     }
     std::fputs(qPrintable(markdownTable(steps, engines)), stdout);
+    std::fputs(qPrintable("\n" + soakTable(soaks, engineNames, soakMemory)), stdout);
     return EXIT_SUCCESS;
 }
 
@@ -105,19 +151,22 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const QCommandLineOption tiny("tiny", "Use very little data.");
     const QCommandLineOption step("step", "Run only this step, in the given project.", "number");
+    const QCommandLineOption soak("soak", "Run only this soak, in a new project.", "number");
     const QCommandLineOption home("home", "The step's home.", "DIR");
     const QCommandLineOption database("database", "The step's database.", "URL");
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOptions({tiny, step, home, database});
+    parser.addOptions({tiny, step, soak, home, database});
     parser.process(application);
 
     const Plant::Size size = parser.isSet(tiny) ? Plant::tinySize : Plant::fullSize;
+    const ProjectOptions project{parser.value(home), parser.value(database), false};
+    if (parser.isSet(soak))
+        return runSoak(parser.value(soak).toInt(), project, size);
     if (!parser.isSet(step))
-        return runBenchmark(steps(size));
+        return runBenchmark(steps(size), soaks(size));
 
-    StepTest test(steps(size).value(parser.value(step).toInt()),
-                  {parser.value(home), parser.value(database), false}, size);
+    StepTest test(steps(size).value(parser.value(step).toInt()), project, size);
     return QTest::qExec(&test);
 }
 
