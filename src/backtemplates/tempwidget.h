@@ -122,6 +122,7 @@ private:
     void finishRemovingPoints();
     bool savePoint(const std::function<bool()> &updateDevices, bool showSaveNotice);
     void removeGonePointItems();
+    bool tellRemovedUnderPanel();
     QString removedUnderPanel() const;
     void catchUpWithStoredPoint();
     void showSavedPoint(const QString &oldTag, const QStringList &values);

@@ -124,17 +124,8 @@ void TempWidget::onNeedSave()
 {
     if (!m_propertyPanel->propertyIsChanged())
         return;
-    // Someone else removed what the panel shows: its edits cannot be stored, and must not vanish
-    // without a word.
-    if (const QString gone = removedUnderPanel(); !gone.isEmpty()) {
-        m_propertyPanel->clearModifayFlag();
-        if (m_removing)
-            return;
-        onMsg(tr("保存失败:") + tr("记录 %1 已不存在").arg(gone));
-        if (QListWidgetItem *item = findListItem(m_pointTempList, gone))
-            removeListItems(m_pointTempList, {item});
+    if (tellRemovedUnderPanel())
         return;
-    }
     if (Messages::confirm(this, tr("测点属性已经修改,是否保存?"), tr("提示")))
         onSave();
 }
@@ -231,13 +222,30 @@ bool TempWidget::savePoint(const std::function<bool()> &updateDevices, bool show
         return !devicesRefused;
     };
     if (!inTransaction(this, [&] { return TezTableDataMgr::getInstance()->atomically(write); })) {
-        onMsg(devicesRefused ? tr("更新失败!") : tr("保存失败"));
+        if (devicesRefused || !tellRemovedUnderPanel())
+            onMsg(devicesRefused ? tr("更新失败!") : tr("保存失败"));
         return false;
     }
 
     showSavedPoint(pointInRow(model, oldValues).tag, values);
     if (showSaveNotice)
         showNotice(tr("保存成功!"));
+    return true;
+}
+
+/// Someone else removed what the panel shows: its edits cannot be stored, and must not vanish
+/// without a word. Returns whether that is so.
+bool TempWidget::tellRemovedUnderPanel()
+{
+    const QString gone = removedUnderPanel();
+    if (gone.isEmpty())
+        return false;
+    m_propertyPanel->clearModifayFlag();
+    if (m_removing)
+        return true;
+    onMsg(tr("保存失败:") + tr("记录 %1 已不存在").arg(gone));
+    if (QListWidgetItem *item = findListItem(m_pointTempList, gone))
+        removeListItems(m_pointTempList, {item});
     return true;
 }
 

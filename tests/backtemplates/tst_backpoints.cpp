@@ -152,10 +152,19 @@ private slots:
         QVERIFY(!findListItem(back.points, "FEEDER.IA"));
         QCOMPARE(Edit::property(&back.page, "TAG_NAME"), "FEEDER.IB");
 
+        // The same when it goes while the user is deciding, or before "保存".
+        back.type({{"DESCRIPTION", "lost too"}});
+        Db::exec("DELETE FROM analog_temp_define WHERE TAG_NAME = 'FEEDER.IB'");
+        QVERIFY(!back.page.onSave());
+        QCOMPARE(back.user.told(), QStringList{"保存失败:记录 FEEDER.IB 已不存在"});
+        QVERIFY(!findListItem(back.points, "FEEDER.IB"));
+        back.pickPoint("FEEDER.IC");
+        QCOMPARE(back.user.told(), QStringList());
+
         back.page.onAddAnaPointTemp();
         back.type({{"TAG_NAME", "NEW"}});
         Db::exec("DELETE FROM dev_temp_def WHERE TAG_NAME = 'FEEDER'");
-        back.pickPoint("FEEDER.IB");
+        back.pickPoint("FEEDER.IC");
         QCOMPARE(back.user.told(), QStringList{"保存失败:记录 FEEDER 已不存在"});
         QCOMPARE(Db::count("analog_temp_define WHERE DEV_TP_NAME = 'FEEDER'"), 0);
     }
