@@ -16,6 +16,7 @@ namespace {
 
 /// Growth that the soaks may show between their second mark and their last one.
 constexpr double goalKilobytesPerClick = 0.5;
+constexpr int minimumClicksJudged = 1000;
 
 /// Neighbouring bays, alike in size and make-up.
 const QStringList bays{Plant::bay, "BAY1"};
@@ -127,10 +128,12 @@ QString head(const Soak &soak)
 
 QString growthCell(const Soak &soak, const SoakMemory &memory)
 {
-    const double kilobytes =
-        (memory.last() - memory[1]) * 1000 / (soak.marks.last() - soak.marks[1]);
+    const int clicks = soak.marks.last() - soak.marks[1];
+    const double kilobytes = (memory.last() - memory[1]) * 1000 / clicks;
     const QString text = QString::number(kilobytes, 'f', 2) + " KB";
-    return kilobytes > goalKilobytesPerClick ? "**" + text + " (missed)**" : text;
+    // The heap grows in steps of a hundred kilobytes and more: a few clicks cannot miss the goal.
+    const bool judged = clicks >= minimumClicksJudged;
+    return judged && kilobytes > goalKilobytesPerClick ? "**" + text + " (missed)**" : text;
 }
 
 } // namespace
