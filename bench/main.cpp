@@ -2,6 +2,7 @@
 // memory or the warm caches of another, or of making the data.
 
 #include "desk.h"
+#include "floor.h"
 #include "report.h"
 #include "soak.h"
 #include "steps.h"
@@ -128,7 +129,8 @@ bool runSoaks(const QVector<Soak> &soaks, const QString &engine, QVector<SoakMem
     return true;
 }
 
-int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks)
+int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks,
+                 const Plant::Size &size)
 {
     QVector<EngineFigures> engines{{"SQLite", 1, {}}, {"MariaDB", 3, {}}};
     QStringList engineNames;
@@ -139,7 +141,8 @@ int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks)
             || !runSoaks(soaks, engines[index].engine, soakMemory[index]))
             return EXIT_FAILURE;
     }
-    std::fputs(qPrintable(markdownTable(steps, engines)), stdout);
+    std::fputs(qPrintable(markdownTable(steps, engines) + floorLines(steps, engines, size)),
+               stdout);
     std::fputs(qPrintable("\n" + soakTable(soaks, engineNames, soakMemory)), stdout);
     return EXIT_SUCCESS;
 }
@@ -161,12 +164,13 @@ int main(int argc, char **argv)
 
     const Plant::Size size = parser.isSet(tiny) ? Plant::tinySize : Plant::fullSize;
     const ProjectOptions project{parser.value(home), parser.value(database), false};
+    const QVector<Step> all = steps(size) + floorSteps(size);
     if (parser.isSet(soak))
         return runSoak(parser.value(soak).toInt(), project, size);
     if (!parser.isSet(step))
-        return runBenchmark(steps(size), soaks(size));
+        return runBenchmark(all, soaks(size), size);
 
-    StepTest test(steps(size).value(parser.value(step).toInt()), project, size);
+    StepTest test(all.value(parser.value(step).toInt()), project, size);
     return QTest::qExec(&test);
 }
 

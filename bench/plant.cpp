@@ -214,7 +214,7 @@ QStringList bayWiring(int shift)
     return lines;
 }
 
-void writeKitRows(const QString &path, const QStringList &titles, int count)
+QList<QStringList> kitRows(int count)
 {
     QList<QStringList> rows;
     for (int row = 0; row < count; ++row) {
@@ -223,10 +223,14 @@ void writeKitRows(const QString &path, const QStringList &titles, int count)
         rows.append({bay, 'G' + own, "馈线" + own, 'D' + own, "保护" + own, 'C' + shared,
                      "通道" + shared, "R", "管理机" + shared});
     }
+    return rows;
+}
 
+void writeKitRows(const QString &path, const QStringList &titles, int count)
+{
     tezXlsxRead workbook;
     workbook.setSaveColLable({{"Sheet1", titles}});
-    workbook.setSaveData({{"Sheet1", rows}});
+    workbook.setSaveData({{"Sheet1", kitRows(count)}});
     QVERIFY(workbook.saveAs(path));
 }
 

@@ -39,7 +39,10 @@ void shiftInputs(int shift);
 /// The wiring() that the bay's kit then gives a device.
 QStringList bayWiring(int shift);
 
-/// The workbook for the kit-instantiation dialog. Ten rows share a channel and an RTU.
+/// The cells of the kit-instantiation dialog's rows, in its order: kit, group name and description,
+/// device name and description, channel, RTU. Ten rows share a channel and an RTU.
+QList<QStringList> kitRows(int count);
+/// The workbook of those rows for the dialog.
 void writeKitRows(const QString &path, const QStringList &titles, int count);
 /// The tags of the devices that a row makes.
 QString backDevice(int row);

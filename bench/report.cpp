@@ -59,7 +59,7 @@ QString markdownTable(const QVector<Step> &steps, const QVector<EngineFigures> &
 {
     QString table = head(engines);
     for (int index = 0; index < steps.size(); ++index) {
-        if (!steps[index].title.isEmpty())
+        if (!steps[index].title.isEmpty() && steps[index].pool.isEmpty())
             table += costLine(steps[index], index, engines);
         if (steps[index].goal.timesPrevious > 0)
             table += growthLine(steps[index], index, engines);

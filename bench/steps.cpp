@@ -91,24 +91,6 @@ void verifyWiring(int first, int end, const QStringList &expected)
         QCOMPARE(wiring(Plant::backDevice(row), Plant::fesDevice(row)), expected);
 }
 
-void instantiate(Desk &desk, int rows)
-{
-    desk.start();
-
-    runKitRows(desk, rows, "实例化套件");
-
-    QCOMPARE(desk.user.told(), QStringList{"实例化成功"});
-    int backPoints = 0;
-    int fesPoints = 0;
-    for (const PointGroupInfo &group : pointGroups())
-        backPoints += Db::count(group.pointTable);
-    for (const FesKindInfo &kind : fesKinds())
-        fesPoints += Db::count(kind.instanceTable);
-    QCOMPARE(backPoints, rows * kitPoints);
-    QCOMPARE(fesPoints, rows * kitPoints);
-    verifyWiring(0, rows, Plant::bayWiring(0));
-}
-
 void updateRelations(Desk &desk)
 {
     desk.start();
@@ -257,6 +239,24 @@ QString number(int count)
 }
 
 } // namespace
+
+void instantiate(Desk &desk, int rows)
+{
+    desk.start();
+
+    runKitRows(desk, rows, "实例化套件");
+
+    QCOMPARE(desk.user.told(), QStringList{"实例化成功"});
+    int backPoints = 0;
+    int fesPoints = 0;
+    for (const PointGroupInfo &group : pointGroups())
+        backPoints += Db::count(group.pointTable);
+    for (const FesKindInfo &kind : fesKinds())
+        fesPoints += Db::count(kind.instanceTable);
+    QCOMPARE(backPoints, rows * kitPoints);
+    QCOMPARE(fesPoints, rows * kitPoints);
+    verifyWiring(0, rows, Plant::bayWiring(0));
+}
 
 QVector<Step> steps(const Plant::Size &size)
 {

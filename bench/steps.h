@@ -26,6 +26,12 @@ struct Step
     QString title;
     Goal goal;
     std::function<void(Desk &)> run;
+    /// A step of a pool gives no line of its own: the lines that compare the pools read it.
+    QString pool = {};
 };
 
 QVector<Step> steps(const Plant::Size &size);
+
+/// Instantiates so many rows of the bay's kit through the dialog, measures it and checks the
+/// wiring.
+void instantiate(Desk &desk, int rows);
