@@ -229,19 +229,19 @@ QStringList linkStatements()
         const FesKindInfo &kind = fesKindInfo(relation.kind);
         QStringList components;
         for (int component = 0; component < relation.numberColumns.size(); ++component) {
+            // Each table follows the one before it, by an index, whatever the engine's estimates.
             components.append(
                 sql("SELECT %1, p.TAG_NAME, %2, f.DOT_NO, r.RTU_TAG FROM %3 r "
-                    "JOIN %4 m ON m.PLUGIN_NAME = '%5' "
-                    "JOIN %6 p ON p.POINT_TP_NAME = concat(m.TEMP_NAME, '.', m.TEMP_POINT_NAME) "
+                    "CROSS JOIN %4 m CROSS JOIN %5 p CROSS JOIN %6 f WHERE m.PLUGIN_NAME = '%7' "
+                    "AND p.POINT_TP_NAME = concat(m.TEMP_NAME, '.', m.TEMP_POINT_NAME) "
                     "AND p.DEVICE = concat(r.GROUP_TAG, '_', m.TEMP_NAME) ",
                     relation.kind, component, Identifier{rowsTable}, Identifier{group.kitMapTable},
-                    Plant::bay, Identifier{group.pointTable}));
+                    Identifier{group.pointTable}, Identifier{kind.instanceTable}, Plant::bay));
             components.last() +=
-                sql("JOIN %1 f ON f.%2 = concat(m.FES_TEMP_NAME, '.', m.%3) "
+                sql("AND f.%1 = concat(m.FES_TEMP_NAME, '.', m.%2) "
                     "AND f.DEV_TAG = concat(r.RTU_TAG, '.', r.DEV_NAME) "
-                    "WHERE m.FES_TEMP_NAME <> '' AND m.%3 <> '' AND f.DOT_NO <> -1 %4",
-                    Identifier{kind.instanceTable}, Identifier{kind.linkColumn},
-                    Identifier{relation.kitColumns[component]},
+                    "AND m.FES_TEMP_NAME <> '' AND m.%2 <> '' AND f.DOT_NO <> -1 %3",
+                    Identifier{kind.linkColumn}, Identifier{relation.kitColumns[component]},
                     SqlFragment{relation.isControl() ? "AND p.IS_CONTROL <> 0" : ""});
         }
         statements.append(sql("INSERT INTO %1 (KIND, POINT_TAG, COMPONENT, DOT_NO, RTU_TAG) %2",

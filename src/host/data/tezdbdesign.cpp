@@ -52,6 +52,12 @@ bool TezDbDesign::getRows(const QString &statement, QList<QStringList> &rows) co
     return Connection::current().select(statement, {}, rows);
 }
 
+bool TezDbDesign::getRows(const QString &statement, const QVariantList &values,
+                          QList<QStringList> &rows) const
+{
+    return Connection::current().select(statement, values, rows);
+}
+
 bool TezDbDesign::getOneColumnResult(const QString &statement, QStringList &first) const
 {
     return readColumns(statement, {&first});

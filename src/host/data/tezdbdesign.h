@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
 class QComboBox;
 class QListWidgetItem;
@@ -14,6 +15,9 @@ class TezDbDesign
 {
 public:
     bool getRows(const QString &statement, QList<QStringList> &rows) const;
+    /// Binds \a values to the "?" marks; inside a batch the prepared statement is used again.
+    bool getRows(const QString &statement, const QVariantList &values,
+                 QList<QStringList> &rows) const;
     bool getOneColumnResult(const QString &statement, QStringList &first) const;
     bool getTwoColumnResult(const QString &statement, QStringList &first,
                             QStringList &second) const;

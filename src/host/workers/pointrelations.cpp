@@ -7,6 +7,8 @@ namespace {
 
 /// Each row walks through the cases of its statement, so they must be few.
 constexpr int changesPerStatement = 100;
+/// A list of tags costs little per tag.
+constexpr int tagsPerRtuStatement = 1000;
 
 /// The first text that sorts after all that begin with \a prefix.
 QString endOfRange(const QString &prefix)
@@ -94,10 +96,10 @@ bool FesDevicePoints::read(const RelationInfo &relation, const QString &deviceTa
     QList<QStringList> rows;
     const bool read =
         TezDbDesign().getRows(sql("SELECT p.DOT_NO, p.%1, t.TAG_NAME IS NULL FROM %2 p "
-                                  "LEFT JOIN %3 t ON t.TAG_NAME = p.%1 WHERE p.DEV_TAG = '%4'",
+                                  "LEFT JOIN %3 t ON t.TAG_NAME = p.%1 WHERE p.DEV_TAG = ?",
                                   Identifier{kind.linkColumn}, Identifier{kind.instanceTable},
-                                  Identifier{kind.templateTable}, deviceTag),
-                              rows);
+                                  Identifier{kind.templateTable}),
+                              {deviceTag}, rows);
 
     *this = {};
     for (const QStringList &row : std::as_const(rows)) {
@@ -117,17 +119,32 @@ bool FesDevicePoints::read(const RelationInfo &relation, const QString &deviceTa
 bool readBackPoints(const RelationInfo &relation, const QString &tagPrefix,
                     QVector<BackPoint> &points)
 {
+    // The count, if any, comes with the point, so that a count that is high enough can stay.
+    QString count = "0";
+    QString countJoin;
+    if (relation.countTable == relation.table) {
+        count = "s." + relation.countColumn;
+    } else if (!relation.countTable.isEmpty()) {
+        count = "c." + relation.countColumn;
+        countJoin =
+            sql(" LEFT JOIN %1 c ON c.TAG_NAME = substr(s.%2, %3)", Identifier{relation.countTable},
+                Identifier{relation.keyColumn}, relation.keyPrefix.size() + 1);
+    }
+    QStringList numbers;
+    for (const QString &column : relation.numberColumns)
+        numbers.append("s." + column);
+
     const QString firstKey = relation.keyPrefix + tagPrefix;
     QList<QStringList> rows;
     const bool read = TezDbDesign().getRows(
-        sql("SELECT %1, POINT_TP_NAME, %2 FROM %3 WHERE %1 >= '%4' AND %1 < '%5'",
-            Identifier{relation.keyColumn}, SqlFragment{relation.numberColumns.join(", ")},
-            Identifier{relation.table}, firstKey, endOfRange(firstKey)),
-        rows);
+        sql("SELECT s.%1, s.POINT_TP_NAME, %2, %3 FROM %4 s%5 WHERE s.%1 >= ? AND s.%1 < ?",
+            Identifier{relation.keyColumn}, SqlFragment{count}, SqlFragment{numbers.join(", ")},
+            Identifier{relation.table}, SqlFragment{countJoin}),
+        {firstKey, endOfRange(firstKey)}, rows);
 
     for (const QStringList &row : std::as_const(rows)) {
-        BackPoint point{row[0].mid(relation.keyPrefix.size()), row[1], {}};
-        for (const QString &number : row.mid(2))
+        BackPoint point{row[0].mid(relation.keyPrefix.size()), row[1], {}, row[2].toInt()};
+        for (const QString &number : row.mid(3))
             point.numbers.append(number.toInt());
         points.append(point);
     }
@@ -164,10 +181,36 @@ QStringList relatingStatements(const RelationInfo &relation, const QString &rtuT
         for (const RelationChange &change : some)
             tags.append(change.pointTag);
 
-        statements.append(sql("UPDATE %1 SET RTU_TAG = '%2' WHERE TAG_NAME IN (%3)",
-                              Identifier{groupInfo(relation.group).pointTable}, rtuTag, tags));
+        statements.append(rtuStatements(relation.group, rtuTag, tags));
+        statements.append(numberingStatements(relation, some, countChange));
+    }
+    return statements;
+}
+
+QStringList numberingStatements(const RelationInfo &relation,
+                                const QVector<RelationChange> &changes, CountChange countChange)
+{
+    QStringList statements;
+    for (int first = 0; first < changes.size(); first += changesPerStatement) {
+        const QVector<RelationChange> some = changes.mid(first, changesPerStatement);
+        QStringList tags;
+        for (const RelationChange &change : some)
+            tags.append(change.pointTag);
+
         statements.append(updateSideRows(relation, numberAssignments(relation, some), tags));
         statements.append(countStatements(relation, some, countChange));
+    }
+    return statements;
+}
+
+QStringList rtuStatements(Common::TezGroup group, const QString &rtuTag,
+                          const QStringList &pointTags)
+{
+    QStringList statements;
+    for (int first = 0; first < pointTags.size(); first += tagsPerRtuStatement) {
+        statements.append(sql("UPDATE %1 SET RTU_TAG = '%2' WHERE TAG_NAME IN (%3)",
+                              Identifier{groupInfo(group).pointTable}, rtuTag,
+                              pointTags.mid(first, tagsPerRtuStatement)));
     }
     return statements;
 }

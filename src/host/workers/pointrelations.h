@@ -53,6 +53,8 @@ struct BackPoint
     QString templatePoint;
     /// One per component.
     QVector<int> numbers;
+    /// How many components the point has, where the relation counts them; else 0.
+    int count = 0;
 };
 
 /// Appends the points whose tags begin with \a tagPrefix.
@@ -79,6 +81,12 @@ enum class CountChange { RaiseOnly, Exact };
 /// The statements that store \a changes and give their points \a rtuTag.
 QStringList relatingStatements(const RelationInfo &relation, const QString &rtuTag,
                                const QVector<RelationChange> &changes, CountChange countChange);
+/// The same without the RTU, which the caller gives with rtuStatements().
+QStringList numberingStatements(const RelationInfo &relation,
+                                const QVector<RelationChange> &changes, CountChange countChange);
+/// The statements that give the points of \a group that have those tags \a rtuTag.
+QStringList rtuStatements(Common::TezGroup group, const QString &rtuTag,
+                          const QStringList &pointTags);
 /// The statement that makes one component of the points unrelated.
 QString clearingStatement(const RelationInfo &relation, int component,
                           const QStringList &pointTags);

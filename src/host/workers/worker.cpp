@@ -7,6 +7,8 @@
 #include "workers/kittemplates.h"
 #include "workers/pointrelations.h"
 
+#include <QSet>
+
 namespace {
 
 using Template = KitTemplates::Template;
@@ -28,7 +30,8 @@ QString cutToLength(const QString &text, int length)
 }
 
 /// Every component that the kit names and the device has. The point is to count the last of them:
-/// a component beyond its count would be related and yet never be read or driven.
+/// a component beyond its count would be related and yet never be read or driven. A count that is
+/// high enough already stays as it is.
 RelationChange relate(const BackPoint &point, const KitPointMap &kit, const FesDevicePoints &device)
 {
     RelationChange change{point.tag, {}};
@@ -39,8 +42,38 @@ RelationChange relate(const BackPoint &point, const KitPointMap &kit, const FesD
         change.numbers.insert(component, number);
         change.count = component + 1;
     }
+    if (change.count <= point.count)
+        change.count = 0;
     return change;
 }
+
+/// The points that a kit relates, by group and RTU, each once.
+class RelatedPoints
+{
+public:
+    void add(Common::TezGroup group, const QString &rtuTag, const QString &pointTag)
+    {
+        if (!m_seen[group].contains(pointTag)) {
+            m_seen[group].insert(pointTag);
+            m_tags[group][rtuTag].append(pointTag);
+        }
+    }
+
+    /// The statements that give each point its RTU.
+    QStringList statements() const
+    {
+        QStringList statements;
+        for (auto group = m_tags.cbegin(); group != m_tags.cend(); ++group) {
+            for (auto rtu = group->cbegin(); rtu != group->cend(); ++rtu)
+                statements += rtuStatements(group.key(), rtu.key(), rtu.value());
+        }
+        return statements;
+    }
+
+private:
+    QMap<Common::TezGroup, QSet<QString>> m_seen;
+    QMap<Common::TezGroup, QMap<QString, QStringList>> m_tags;
+};
 
 /// Writes the devices of one kit into the open transaction. The database gives each new device its
 /// points. A step that fails returns false and leaves its cause in error().
@@ -60,7 +93,8 @@ private:
     bool addBackDevices(const Row &row);
     bool relateDevices(const Row &row);
 
-    bool readRecord(const QString &statement, const QString &missingText, QStringList &record);
+    bool readRecord(const QString &statement, const QString &tag, const QString &missingText,
+                    QStringList &record);
     bool addDevice(TezTableModel *model, const TezTableModel::Match &values);
     bool fail(const QString &error);
 
@@ -69,16 +103,21 @@ private:
     TezTableModel *m_fesDevices = nullptr;
     TezTableModel *m_backDevices = nullptr;
     QMap<Common::FesPtTempType, KitPointMap> m_pointMaps;
+    RelatedPoints m_related;
     QString m_error;
 };
 
 bool KitBuilder::build(const QString &kitTag, const QVector<Row> &rows)
 {
     m_db->beginBatch();
+    // The points get their RTU at the end, once each and many in a statement.
     const bool built =
-        prepare(kitTag) && std::all_of(rows.begin(), rows.end(), [this](const Row &row) {
-            return addFesDevice(row) && addBackDevices(row) && relateDevices(row);
-        });
+        prepare(kitTag)
+        && std::all_of(rows.begin(), rows.end(),
+                       [this](const Row &row) {
+                           return addFesDevice(row) && addBackDevices(row) && relateDevices(row);
+                       })
+        && m_db->executeOnly(m_related.statements());
     m_db->endBatch();
     return built;
 }
@@ -96,10 +135,8 @@ bool KitBuilder::prepare(const QString &kitTag)
 bool KitBuilder::addFesDevice(const Row &row)
 {
     QStringList rtu;
-    if (!readRecord(sql("SELECT RTU_NO, LOCATION_ID, SUB_SYSTEM FROM fes_rtu_para "
-                        "WHERE TAG_NAME = '%1'",
-                        row.rtuTag),
-                    Worker::tr("RTU %1 不存在").arg(row.rtuTag), rtu))
+    if (!readRecord("SELECT RTU_NO, LOCATION_ID, SUB_SYSTEM FROM fes_rtu_para WHERE TAG_NAME = ?",
+                    row.rtuTag, Worker::tr("RTU %1 不存在").arg(row.rtuTag), rtu))
         return false;
 
     return addDevice(
@@ -118,10 +155,9 @@ bool KitBuilder::addFesDevice(const Row &row)
 bool KitBuilder::addBackDevices(const Row &row)
 {
     QStringList group;
-    if (!readRecord(sql("SELECT DESCRIPTION, LOCATION_ID, SUB_SYSTEM, REGION_ID FROM dev_group "
-                        "WHERE TAG_NAME = '%1'",
-                        row.groupTag),
-                    Worker::tr("设备组 %1 不存在").arg(row.groupTag), group))
+    if (!readRecord("SELECT DESCRIPTION, LOCATION_ID, SUB_SYSTEM, REGION_ID FROM dev_group "
+                    "WHERE TAG_NAME = ?",
+                    row.groupTag, Worker::tr("设备组 %1 不存在").arg(row.groupTag), group))
         return false;
 
     const QString title = group[0].isEmpty() ? Common::getAfterLastDot(row.groupTag) : group[0];
@@ -156,21 +192,22 @@ bool KitBuilder::relateDevices(const Row &row)
         QVector<RelationChange> changes;
         for (const BackPoint &point : std::as_const(points)) {
             const RelationChange change = relate(point, m_pointMaps[relation.kind], device);
-            if (!change.numbers.isEmpty())
-                changes.append(change);
+            if (change.numbers.isEmpty())
+                continue;
+            changes.append(change);
+            m_related.add(relation.group, row.rtuTag, point.tag);
         }
-        if (!m_db->executeOnly(
-                relatingStatements(relation, row.rtuTag, changes, CountChange::RaiseOnly)))
+        if (!m_db->executeOnly(numberingStatements(relation, changes, CountChange::RaiseOnly)))
             return false;
     }
     return true;
 }
 
-bool KitBuilder::readRecord(const QString &statement, const QString &missingText,
-                            QStringList &record)
+bool KitBuilder::readRecord(const QString &statement, const QString &tag,
+                            const QString &missingText, QStringList &record)
 {
     QList<QStringList> rows;
-    if (!TezDbDesign().getRows(statement, rows))
+    if (!TezDbDesign().getRows(statement, {tag}, rows))
         return false;
     record = rows.value(0);
     return !rows.isEmpty() || fail(missingText);
