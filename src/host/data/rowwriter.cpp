@@ -10,6 +10,9 @@ namespace RowWriter {
 
 namespace {
 
+/// Fewer than either engine takes in one statement.
+constexpr int valuesPerStatement = 30000;
+
 QVariantList boundRow(const TableDefinition &definition, const QStringList &row)
 {
     QVariantList values;
@@ -48,6 +51,25 @@ bool insert(const TableDefinition &definition, const QStringList &row)
         sql("INSERT INTO %1 (%2) VALUES (%3)", Identifier{definition.table},
             SqlFragment{definition.columns.names().join(',')}, SqlFragment{marks}),
         boundRow(definition, row));
+}
+
+bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows)
+{
+    const int columns = definition.columns.size();
+    const int rowsPerStatement = qMax(1, valuesPerStatement / qMax(1, columns));
+    const QString marks = '(' + QString("?,").repeated(columns).chopped(1) + ')';
+    for (int first = 0; first < rows.size(); first += rowsPerStatement) {
+        const QList<QStringList> some = rows.mid(first, rowsPerStatement);
+        QVariantList values;
+        for (const QStringList &row : some)
+            values += boundRow(definition, row);
+        const QString statement = sql("INSERT INTO %1 (%2) VALUES %3", Identifier{definition.table},
+                                      SqlFragment{definition.columns.names().join(',')},
+                                      SqlFragment{(marks + ',').repeated(some.size()).chopped(1)});
+        if (!Connection::current().execute(statement, values))
+            return false;
+    }
+    return true;
 }
 
 bool update(const TableDefinition &definition, const QMap<QString, QString> &key,

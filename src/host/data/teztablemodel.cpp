@@ -246,6 +246,25 @@ bool TezTableModel::addRows(const QList<QStringList> &rows, bool show)
     return true;
 }
 
+bool TezTableModel::addRowsAtOnce(const QList<QStringList> &rows, bool show)
+{
+    if (!checkWritable())
+        return false;
+    QList<QStringList> added;
+    for (const QStringList &values : rows) {
+        const QString finding = TezCheckRole::checkTBLAppendRow(this, values);
+        if (!finding.isEmpty())
+            return Connection::current().refuse(finding);
+        added.append(RowWriter::normalized(*m_definition, unwrapData(values)));
+    }
+    if (!Connection::current().atomically(
+            [&] { return RowWriter::insertAll(*m_definition, added); }))
+        return false;
+    if (show && m_loaded)
+        appendLoadedRows(added);
+    return true;
+}
+
 bool TezTableModel::modifyRow(int row, const QStringList &values, bool)
 {
     if (!checkWritable())

@@ -88,14 +88,18 @@ public:
     QString error() const { return m_error.isEmpty() ? m_db->lastError() : m_error; }
 
 private:
+    using Match = TezTableModel::Match;
+
     bool prepare(const QString &kitTag);
-    bool addFesDevice(const Row &row);
-    bool addBackDevices(const Row &row);
+    bool buildAtOnce(const QVector<Row> &rows);
+    bool buildRowByRow(const QVector<Row> &rows);
+    bool readFesDevice(const Row &row, Match &device);
+    bool readBackDevices(const Row &row, QVector<Match> &devices);
     bool relateDevices(const Row &row);
 
     bool readRecord(const QString &statement, const QString &tag, const QString &missingText,
                     QStringList &record);
-    bool addDevice(TezTableModel *model, const TezTableModel::Match &values);
+    bool addDevice(TezTableModel *model, const Match &values);
     bool fail(const QString &error);
 
     TezTableDataMgr *const m_db = TezTableDataMgr::getInstance();
@@ -110,14 +114,10 @@ private:
 bool KitBuilder::build(const QString &kitTag, const QVector<Row> &rows)
 {
     m_db->beginBatch();
-    // The points get their RTU at the end, once each and many in a statement.
+    // Whatever fails at once is done again row by row, which tells the failure as it happens.
     const bool built =
         prepare(kitTag)
-        && std::all_of(rows.begin(), rows.end(),
-                       [this](const Row &row) {
-                           return addFesDevice(row) && addBackDevices(row) && relateDevices(row);
-                       })
-        && m_db->executeOnly(m_related.statements());
+        && (m_db->atomically([&] { return buildAtOnce(rows); }) || buildRowByRow(rows));
     m_db->endBatch();
     return built;
 }
@@ -132,27 +132,65 @@ bool KitBuilder::prepare(const QString &kitTag)
               });
 }
 
-bool KitBuilder::addFesDevice(const Row &row)
+/// All devices of a table in few statements, which costs SQLite far less than a statement each.
+/// The points get their RTU at the end, once each and many in a statement.
+bool KitBuilder::buildAtOnce(const QVector<Row> &rows)
+{
+    QList<QStringList> fesDevices;
+    QList<QStringList> backDevices;
+    for (const Row &row : rows) {
+        Match fesDevice;
+        QVector<Match> devices;
+        if (!readFesDevice(row, fesDevice) || !readBackDevices(row, devices))
+            return false;
+        fesDevices.append(m_fesDevices->createRow(fesDevice));
+        for (const Match &device : std::as_const(devices))
+            backDevices.append(m_backDevices->createRow(device));
+    }
+    return m_fesDevices->addRowsAtOnce(fesDevices, false)
+           && m_backDevices->addRowsAtOnce(backDevices, false)
+           && std::all_of(rows.begin(), rows.end(),
+                          [this](const Row &row) { return relateDevices(row); })
+           && m_db->executeOnly(m_related.statements());
+}
+
+bool KitBuilder::buildRowByRow(const QVector<Row> &rows)
+{
+    m_related = {};
+    m_error.clear();
+    const auto build = [this](const Row &row) {
+        Match fesDevice;
+        QVector<Match> devices;
+        const auto add = [this](const Match &device) { return addDevice(m_backDevices, device); };
+        return readFesDevice(row, fesDevice) && addDevice(m_fesDevices, fesDevice)
+               && readBackDevices(row, devices) && std::all_of(devices.begin(), devices.end(), add)
+               && relateDevices(row);
+    };
+    return std::all_of(rows.begin(), rows.end(), build)
+           && m_db->executeOnly(m_related.statements());
+}
+
+bool KitBuilder::readFesDevice(const Row &row, Match &device)
 {
     QStringList rtu;
     if (!readRecord("SELECT RTU_NO, LOCATION_ID, SUB_SYSTEM FROM fes_rtu_para WHERE TAG_NAME = ?",
                     row.rtuTag, Worker::tr("RTU %1 不存在").arg(row.rtuTag), rtu))
         return false;
 
-    return addDevice(
-        m_fesDevices,
-        {{"TAG_NAME", row.fesDeviceTag()},
-         {"DEV_NAME", row.deviceName},
-         {"DEV_DESC", row.deviceDescription.isEmpty() ? row.deviceName : row.deviceDescription},
-         {"RTU_TAG", row.rtuTag},
-         {"RTU_NO", rtu[0]},
-         {"LOCATION_ID", rtu[1]},
-         {"SUB_SYSTEM", rtu[2]},
-         {"DEV_TP_NAME", m_templates.fesTemplate.tag},
-         {"DEV_TYPE_ID", m_templates.fesTemplate.deviceType}});
+    device = {
+        {"TAG_NAME", row.fesDeviceTag()},
+        {"DEV_NAME", row.deviceName},
+        {"DEV_DESC", row.deviceDescription.isEmpty() ? row.deviceName : row.deviceDescription},
+        {"RTU_TAG", row.rtuTag},
+        {"RTU_NO", rtu[0]},
+        {"LOCATION_ID", rtu[1]},
+        {"SUB_SYSTEM", rtu[2]},
+        {"DEV_TP_NAME", m_templates.fesTemplate.tag},
+        {"DEV_TYPE_ID", m_templates.fesTemplate.deviceType}};
+    return true;
 }
 
-bool KitBuilder::addBackDevices(const Row &row)
+bool KitBuilder::readBackDevices(const Row &row, QVector<Match> &devices)
 {
     QStringList group;
     if (!readRecord("SELECT DESCRIPTION, LOCATION_ID, SUB_SYSTEM, REGION_ID FROM dev_group "
@@ -163,18 +201,17 @@ bool KitBuilder::addBackDevices(const Row &row)
     const QString title = group[0].isEmpty() ? Common::getAfterLastDot(row.groupTag) : group[0];
     const ColMgrDataList &columns = m_backDevices->getHeadCols();
     const int length = columns.value(columns.findCol("DESCRIPTION")).length;
-    const auto add = [&](const Template &from) {
-        return addDevice(m_backDevices,
-                         {{"TAG_NAME", kitDeviceTag(row.groupTag, from.tag)},
-                          {"DESCRIPTION", cutToLength(title + ' ' + from.description, length)},
-                          {"GROUP_TAG_NAME", row.groupTag},
-                          {"LOCATION_ID", group[1]},
-                          {"SUB_SYSTEM", group[2]},
-                          {"REGION_ID", group[3]},
-                          {"DEV_TP_NAME", from.tag},
-                          {"DEV_TYPE", from.deviceType}});
-    };
-    return std::all_of(m_templates.backTemplates.begin(), m_templates.backTemplates.end(), add);
+    for (const Template &from : m_templates.backTemplates) {
+        devices.append({{"TAG_NAME", kitDeviceTag(row.groupTag, from.tag)},
+                        {"DESCRIPTION", cutToLength(title + ' ' + from.description, length)},
+                        {"GROUP_TAG_NAME", row.groupTag},
+                        {"LOCATION_ID", group[1]},
+                        {"SUB_SYSTEM", group[2]},
+                        {"REGION_ID", group[3]},
+                        {"DEV_TP_NAME", from.tag},
+                        {"DEV_TYPE", from.deviceType}});
+    }
+    return true;
 }
 
 bool KitBuilder::relateDevices(const Row &row)
@@ -213,7 +250,7 @@ bool KitBuilder::readRecord(const QString &statement, const QString &tag,
     return !rows.isEmpty() || fail(missingText);
 }
 
-bool KitBuilder::addDevice(TezTableModel *model, const TezTableModel::Match &values)
+bool KitBuilder::addDevice(TezTableModel *model, const Match &values)
 {
     return model->addRow(model->createRow(values), false)
            || fail(

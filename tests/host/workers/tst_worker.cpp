@@ -169,6 +169,10 @@ void tst_Worker::storesNothingOfAKitThatFails_data()
     secondRow("no group", sampleRtu, "STA.X", "E", "设备组 STA.X 不存在");
     secondRow("long name", sampleRtu, "STA.H", QString(65, 'n'), "不能超过64个字符");
     secondRow("refused relation", sampleRtu, "STA.REFUSED", "E", "refused");
+    // The devices of a kit are stored together; a failure among them still names its device.
+    secondRow("the same device twice", sampleRtu, "STA.H", "D", sampleRtu + ".D\"已存在");
+    secondRow("refused device", sampleRtu, "STA.NODEVICE", "E",
+              "后台设备 STA.NODEVICE_FEEDER: refused");
 }
 
 void tst_Worker::storesNothingOfAKitThatFails()
@@ -179,8 +183,10 @@ void tst_Worker::storesNothingOfAKitThatFails()
     QFETCH(QString, name);
     QFETCH(QString, cause);
     TestProject project;
-    Db::exec("INSERT INTO dev_group (TAG_NAME) VALUES ('STA.G'), ('STA.H'), ('STA.REFUSED')");
+    Db::exec("INSERT INTO dev_group (TAG_NAME) VALUES ('STA.G'), ('STA.H'), ('STA.REFUSED'), "
+             "('STA.NODEVICE')");
     Db::refuse("UPDATE", "mix_control", "NEW.TAG_NAME = 'STA.REFUSED_FEEDER.ZONE'");
+    Db::refuse("INSERT", "dev_info", "NEW.GROUP_TAG_NAME = 'STA.NODEVICE'");
     if (!fault.isEmpty())
         Db::exec(fault);
     const QStringList before = backEndRows();
