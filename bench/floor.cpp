@@ -8,6 +8,7 @@
 #include "testproject.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <algorithm>
@@ -29,6 +30,18 @@ const QString rowsTable = "floor_rows";
 /// The front-end point of each related component: the relation's kind, the point and component,
 /// the number and the RTU.
 const QString linksTable = "floor_links";
+
+bool onMariaDb()
+{
+    return QSqlDatabase::database().driverName() == "QMYSQL";
+}
+
+/// MariaDB's estimates for the tables that this transaction has filled still count them empty.
+/// SQLite has none and takes the index by itself.
+QString forcedIndex(const QString &index)
+{
+    return onMariaDb() ? " FORCE INDEX (" + index + ')' : QString();
+}
 
 QString projectName(const QString &pool, int rows, int pair)
 {
@@ -230,13 +243,17 @@ QStringList linkStatements()
         QStringList components;
         for (int component = 0; component < relation.numberColumns.size(); ++component) {
             // Each table follows the one before it, by an index, whatever the engine's estimates.
+            // SQLite keeps the order of a CROSS JOIN; MariaDB has to be told.
             components.append(
-                sql("SELECT %1, p.TAG_NAME, %2, f.DOT_NO, r.RTU_TAG FROM %3 r "
-                    "CROSS JOIN %4 m CROSS JOIN %5 p CROSS JOIN %6 f WHERE m.PLUGIN_NAME = '%7' "
+                sql("SELECT %8%1, p.TAG_NAME, %2, f.DOT_NO, r.RTU_TAG FROM %3 r "
+                    "CROSS JOIN %4 m CROSS JOIN %5 p %9 CROSS JOIN %6 f WHERE m.PLUGIN_NAME = '%7' "
                     "AND p.POINT_TP_NAME = concat(m.TEMP_NAME, '.', m.TEMP_POINT_NAME) "
                     "AND p.DEVICE = concat(r.GROUP_TAG, '_', m.TEMP_NAME) ",
                     relation.kind, component, Identifier{rowsTable}, Identifier{group.kitMapTable},
-                    Identifier{group.pointTable}, Identifier{kind.instanceTable}, Plant::bay));
+                    Identifier{group.pointTable}, Identifier{kind.instanceTable}, Plant::bay,
+                    SqlFragment{onMariaDb() ? "STRAIGHT_JOIN " : ""},
+                    SqlFragment{forcedIndex("POINT_TP_NAME")}));
+            components.last().replace(" f WHERE ", " f" + forcedIndex(kind.linkColumn) + " WHERE ");
             components.last() +=
                 sql("AND f.%1 = concat(m.FES_TEMP_NAME, '.', m.%2) "
                     "AND f.DEV_TAG = concat(r.RTU_TAG, '.', r.DEV_NAME) "
@@ -253,16 +270,17 @@ QStringList linkStatements()
 /// The related points of \a relation, and of the table whose rows name them by \a pointTag.
 QString linked(const RelationInfo &relation, const QString &pointTag)
 {
-    return sql("%1 IN (SELECT POINT_TAG FROM %2 WHERE KIND = %3)", SqlFragment{pointTag},
-               Identifier{linksTable}, relation.kind);
+    return sql("%1 IN (SELECT POINT_TAG FROM %2%4 WHERE KIND = %3)", SqlFragment{pointTag},
+               Identifier{linksTable}, relation.kind,
+               SqlFragment{forcedIndex(linksTable + "_kind")});
 }
 
 QString linkValue(const QString &value, const RelationInfo &relation, const QString &pointTag,
                   const QString &condition = {})
 {
-    return sql("(SELECT %1 FROM %2 WHERE KIND = %3 AND POINT_TAG = %4%5)", SqlFragment{value},
-               Identifier{linksTable}, relation.kind, SqlFragment{pointTag},
-               SqlFragment{condition});
+    return sql("(SELECT %1 FROM %2%6 WHERE KIND = %3 AND POINT_TAG = %4%5)", SqlFragment{value},
+               Identifier{linksTable}, relation.kind, SqlFragment{pointTag}, SqlFragment{condition},
+               SqlFragment{forcedIndex(linksTable + "_kind")});
 }
 
 /// The numbers of each relation, one statement per side table.
@@ -298,10 +316,11 @@ QStringList rtuStatements()
             if (relation.group == group.group)
                 related.append(linked(relation, pointTag));
         }
-        statements.append(sql("UPDATE %1 SET RTU_TAG = (SELECT min(RTU_TAG) FROM %2 "
+        statements.append(sql("UPDATE %1 SET RTU_TAG = (SELECT min(RTU_TAG) FROM %2%5 "
                               "WHERE POINT_TAG = %3) WHERE %4",
                               Identifier{group.pointTable}, Identifier{linksTable},
-                              SqlFragment{pointTag}, SqlFragment{related.join(" OR ")}));
+                              SqlFragment{pointTag}, SqlFragment{related.join(" OR ")},
+                              SqlFragment{forcedIndex(linksTable + "_point")}));
     }
     return statements;
 }
