@@ -129,8 +129,7 @@ bool runSoaks(const QVector<Soak> &soaks, const QString &engine, QVector<SoakMem
     return true;
 }
 
-int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks,
-                 const Plant::Size &size)
+int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks, const Plant::Size &size)
 {
     QVector<EngineFigures> engines{{"SQLite", 1, {}}, {"MariaDB", 3, {}}};
     QStringList engineNames;
