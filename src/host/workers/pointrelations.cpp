@@ -171,17 +171,25 @@ bool readPointsOnOtherRtus(Common::TezGroup group, const QStringList &pointTags,
         found);
 }
 
+namespace {
+
+QStringList pointTagsOf(const QVector<RelationChange> &changes)
+{
+    QStringList tags;
+    for (const RelationChange &change : changes)
+        tags.append(change.pointTag);
+    return tags;
+}
+
+} // namespace
+
 QStringList relatingStatements(const RelationInfo &relation, const QString &rtuTag,
                                const QVector<RelationChange> &changes, CountChange countChange)
 {
     QStringList statements;
     for (int first = 0; first < changes.size(); first += changesPerStatement) {
         const QVector<RelationChange> some = changes.mid(first, changesPerStatement);
-        QStringList tags;
-        for (const RelationChange &change : some)
-            tags.append(change.pointTag);
-
-        statements.append(rtuStatements(relation.group, rtuTag, tags));
+        statements.append(rtuStatements(relation.group, rtuTag, pointTagsOf(some)));
         statements.append(numberingStatements(relation, some, countChange));
     }
     return statements;
@@ -193,11 +201,8 @@ QStringList numberingStatements(const RelationInfo &relation,
     QStringList statements;
     for (int first = 0; first < changes.size(); first += changesPerStatement) {
         const QVector<RelationChange> some = changes.mid(first, changesPerStatement);
-        QStringList tags;
-        for (const RelationChange &change : some)
-            tags.append(change.pointTag);
-
-        statements.append(updateSideRows(relation, numberAssignments(relation, some), tags));
+        statements.append(
+            updateSideRows(relation, numberAssignments(relation, some), pointTagsOf(some)));
         statements.append(countStatements(relation, some, countChange));
     }
     return statements;
