@@ -17,6 +17,15 @@ bool findMember(const QString &kitTag, const QString &templateTag, bool &exists)
                                  exists);
 }
 
+bool findFesMember(const QString &kitTag, const QString &templateTag, const QString &fesTemplateTag,
+                   bool &exists)
+{
+    return TezDbDesign().isExist(sql("SELECT 1 FROM temp_plugin_fes_dev_map WHERE PLUGIN_NAME = "
+                                     "'%1' AND TEMP_NAME = '%2' AND FES_TEMP_NAME = '%3';",
+                                     kitTag, templateTag, fesTemplateTag),
+                                 exists);
+}
+
 QString checkFesTemplateFits(const QString &kitTag, const QString &fesTemplateTag)
 {
     QStringList attached;

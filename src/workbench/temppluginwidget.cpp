@@ -96,8 +96,8 @@ void TempPluginWidget::onTabPointTypeChange()
 
 void TempPluginWidget::onSavePluginPoint()
 {
-    const Entry shown = shownMapTemplate();
-    if (!shown.tag.isEmpty() && !isKitStored({{shown, {}}}))
+    const KitMember shown = shownMember();
+    if (!shown.backTemplate.tag.isEmpty() && !isKitStored({shown}))
         return;
     m_pointMapTable->saveWithReWrite(false);
 }
@@ -162,13 +162,13 @@ TezTableModel *TempPluginWidget::pointMapModel(const QString &kitTag,
     return TezTableDataMgr::getInstance()->createModel(pointMapViewName(kitTag, templateTag));
 }
 
-Entry TempPluginWidget::shownMapTemplate() const
+KitMember TempPluginWidget::shownMember() const
 {
     const TezTableModel *shown = m_pointMapTable->tableModel();
     for (const KitMember &member : m_kitTreeModel->members()) {
         const QString viewName = pointMapViewName(currentKit().tag, member.backTemplate.tag);
         if (shown && shown->objectName() == viewName)
-            return member.backTemplate;
+            return member;
     }
     return {};
 }
@@ -194,15 +194,32 @@ bool TempPluginWidget::isKitStored(const QVector<KitMember> &members)
             onMsg(tr("数据库链接错误"));
             return false;
         }
-        if (exists)
-            continue;
-        onMsg(tr("套件 %1 中已没有后台模板 %2").arg(kit.description, backTemplate.description));
-        if (shownMapTemplate().tag == backTemplate.tag)
-            m_pointMapTable->discardHeldEdits();
-        onPluginListItemChanged();
-        return false;
+        if (!exists) {
+            onMsg(tr("套件 %1 中已没有后台模板 %2").arg(kit.description, backTemplate.description));
+            return forgetMember(backTemplate);
+        }
+
+        for (const Entry &fesTemplate : member.fesTemplates) {
+            if (!findFesMember(kit.tag, backTemplate.tag, fesTemplate.tag, exists)) {
+                onMsg(tr("数据库链接错误"));
+                return false;
+            }
+            if (exists)
+                continue;
+            onMsg(tr("套件 %1 的后台模板 %2 下已没有前置模板 %3")
+                      .arg(kit.description, backTemplate.description, fesTemplate.description));
+            return forgetMember(backTemplate);
+        }
     }
     return true;
+}
+
+bool TempPluginWidget::forgetMember(const Entry &backTemplate)
+{
+    if (shownMember().backTemplate.tag == backTemplate.tag)
+        m_pointMapTable->discardHeldEdits();
+    onPluginListItemChanged();
+    return false;
 }
 
 QString TempPluginWidget::pointTypeTabText(int kind)

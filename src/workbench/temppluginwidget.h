@@ -108,11 +108,15 @@ private:
     TezTableModel *pointMapModel(const QString &kitTag, const QString &templateTag) const;
     /// The caption of point kind 1 to 4 of the kit page, in tab order; empty for any other number.
     static QString pointTypeTabText(int kind);
-    /// The back-end template whose point map the table shows; empty when it shows none.
-    Entry shownMapTemplate() const;
-    /// Whether the current kit, and \a members in it, are still stored. When one is gone, it says
-    /// so and shows what the database holds: edits of rows that went with it are dropped.
+    /// The back-end template whose point map the table shows, with the front-end templates under
+    /// it in the tree; empty when it shows none.
+    KitMember shownMember() const;
+    /// Whether the current kit, and \a members in it with their front-end templates, are still
+    /// stored. When one is gone, it says so and shows what the database holds: edits of rows that
+    /// went with it are dropped.
     bool isKitStored(const QVector<KitMember> &members);
+    /// Drops the held edits of \a backTemplate's point map, loads the kit's tree anew; false.
+    bool forgetMember(const Entry &backTemplate);
 
     void finishKitOperation(const QString &notice);
     void importKits(const QStringList &paths);

@@ -299,16 +299,23 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("removal");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("tree");
         for (const QString operation : {"检测套件", "全部自动生成", "仅自动生成当前后台设备",
                                         "保存", "add B'2", "add F1 to B1"}) {
             QTest::newRow(qPrintable(operation + ", kit gone"))
                 << operation << "DELETE FROM temp_plugin WHERE TAG_NAME = 'K1'"
-                << "套件 馈线 已不存在";
-            if (operation != "add B'2") {
-                QTest::newRow(qPrintable(operation + ", template gone"))
-                    << operation << "DELETE FROM dev_temp_def WHERE TAG_NAME = 'B1'"
-                    << "套件 馈线 中已没有后台模板 断路器";
-            }
+                << "套件 馈线 已不存在"
+                << "";
+            if (operation == "add B'2")
+                continue;
+            QTest::newRow(qPrintable(operation + ", template gone"))
+                << operation << "DELETE FROM dev_temp_def WHERE TAG_NAME = 'B1'"
+                << "套件 馈线 中已没有后台模板 断路器"
+                << "";
+            QTest::newRow(qPrintable(operation + ", front-end template gone"))
+                << operation << "DELETE FROM temp_plugin_fes_dev_map WHERE PLUGIN_NAME = 'K1'"
+                << "套件 馈线 的后台模板 断路器 下已没有前置模板 保护装置"
+                << "断路器()";
         }
     }
 
@@ -335,12 +342,12 @@ private slots:
 
         // The page shows what is stored, and nothing was written for what is gone.
         QTEST(bench.user.told().join('\n'), "message");
-        QCOMPARE(bench.treeText(), "");
+        QTEST(bench.treeText(), "tree");
         QVERIFY(!bench.pointMap->tableModel());
-        QCOMPARE(Db::count("temp_plugin_dev_map"), 0);
+        QCOMPARE(Db::count("temp_plugin_dev_map"), removal.contains("fes_dev_map") ? 1 : 0);
         QCOMPARE(Db::count("temp_plugin_fes_dev_map"), 0);
         QCOMPARE(Db::count("temp_plugin_point_map_ana WHERE FES_TEMP_NAME <> ''"), 0);
-        const bool kitGone = removal.contains("temp_plugin");
+        const bool kitGone = removal.contains("FROM temp_plugin ");
         QCOMPARE(shownTexts(bench.kits),
                  kitGone ? QStringList{"备用"} : QStringList({"备用", "馈线"}));
     }
