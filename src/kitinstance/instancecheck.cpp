@@ -31,11 +31,25 @@ bool isTaken(const QString &table, const QString &tag)
 
 QString checkFilled(const InstanceInput &input)
 {
+    static const struct
+    {
+        InstanceTable::Column column;
+        QString InstanceRow::*value;
+    } required[] = {
+        {InstanceTable::Kit, &InstanceRow::kitDescription},
+        {InstanceTable::GroupName, &InstanceRow::groupName},
+        {InstanceTable::DeviceName, &InstanceRow::deviceName},
+        {InstanceTable::ChannelName, &InstanceRow::channelName},
+        {InstanceTable::RtuName, &InstanceRow::rtuName},
+    };
     for (const InstanceRow &row : input.checkedRows) {
-        const QStringList required{row.kitDescription, row.groupName, row.deviceName,
-                                   row.channelName, row.rtuName};
-        if (required.contains(QString()))
-            return Tr::tr("存在配置项为空");
+        for (const auto &[column, value] : required) {
+            if ((row.*value).isEmpty())
+                return Tr::tr("存在配置项为空") + '\n'
+                       + Tr::tr("第%1行的\"%2\"")
+                             .arg(QString::number(row.tableRow + 1),
+                                  input.columnTitles.value(column));
+        }
     }
     return {};
 }

@@ -1,7 +1,24 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <QVector>
+
+namespace InstanceTable {
+
+/// The columns of the instantiation table, in their order.
+enum Column {
+    Kit,
+    GroupName,
+    GroupDescription,
+    DeviceName,
+    DeviceDescription,
+    ChannelName,
+    ChannelDescription,
+    RtuName,
+    RtuDescription,
+};
+
+} // namespace InstanceTable
 
 /// A row of the instantiation table.
 struct InstanceRow
@@ -16,6 +33,8 @@ struct InstanceRow
     QString channelDescription;
     QString rtuName;
     QString rtuDescription;
+    /// Where the row stands in the table, from 0.
+    int tableRow;
 
     // What InstanceInput::buildTags() makes of the names.
     QString groupTag = {};
@@ -33,6 +52,8 @@ struct InstanceInput
     QString subsystemId;
     bool tableIsEmpty = true;
     InstanceRows checkedRows;
+    /// The table's column titles, by InstanceTable::Column.
+    QStringList columnTitles;
 
     /// The tags of the location and the subsystem, joined by a dot.
     QString placeTag;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+using namespace InstanceTable;
+
 namespace {
 
 using Dialog = tezCustomInstPluginDlg;

@@ -19,17 +19,7 @@ class tezCustomInstPluginDlg : public QDialog
     Q_OBJECT
 
 public:
-    enum Column {
-        Kit,
-        GroupName,
-        GroupDescription,
-        DeviceName,
-        DeviceDescription,
-        ChannelName,
-        ChannelDescription,
-        RtuName,
-        RtuDescription,
-    };
+    using Column = InstanceTable::Column;
 
     explicit tezCustomInstPluginDlg(QWidget *parent = nullptr);
 

@@ -9,6 +9,8 @@
 
 #include <boost/bind/bind.hpp>
 
+using namespace InstanceTable;
+
 void tezCustomInstPluginDlg::accept()
 {
     InstanceInput input = readInput();
@@ -41,14 +43,15 @@ InstanceInput tezCustomInstPluginDlg::readInput() const
     input.locationId = locationId();
     input.subsystemId = subsystemId();
     input.tableIsEmpty = m_table->rowCount() == 0;
+    input.columnTitles = m_headerLabels;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         if (!isChecked(row))
             continue;
         const auto text = [&](Column column) { return cellText(row, column); };
-        input.checkedRows.append({m_table->item(row, Kit)->data(Qt::UserRole).toString(), text(Kit),
-                                  text(GroupName), text(GroupDescription), text(DeviceName),
-                                  text(DeviceDescription), text(ChannelName),
-                                  text(ChannelDescription), text(RtuName), text(RtuDescription)});
+        input.checkedRows.append(
+            {m_table->item(row, Kit)->data(Qt::UserRole).toString(), text(Kit), text(GroupName),
+             text(GroupDescription), text(DeviceName), text(DeviceDescription), text(ChannelName),
+             text(ChannelDescription), text(RtuName), text(RtuDescription), row});
     }
     return input;
 }

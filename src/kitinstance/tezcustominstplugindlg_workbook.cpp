@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QTableWidget>
 
+using namespace InstanceTable;
+
 namespace {
 
 const QString sheetName = "Sheet1";
@@ -46,16 +48,25 @@ void tezCustomInstPluginDlg::onLoadFile()
     if (!workbook.setCulWorkSheet(sheetName))
         return showMessage(tr("表Sheet1不存在"));
 
+    QStringList unknownKits;
     withoutPairing([&] {
         m_table->setRowCount(workbook.rowCount());
         for (int row = 0; row < workbook.rowCount(); ++row) {
             for (int column = 0; column < m_headerLabels.size(); ++column) {
                 const QString text = workbook.getData(row, m_headerLabels[column]);
-                setCell(row, column,
-                        column == Kit ? findKit(m_pluginList, text) : QStringList{text});
+                if (column != Kit) {
+                    setCell(row, column, {text});
+                    continue;
+                }
+                const QStringList kit = findKit(m_pluginList, text);
+                if (kit.isEmpty() && !text.isEmpty())
+                    unknownKits.append(tr("第%1行: %2").arg(QString::number(row + 1), text));
+                setCell(row, column, kit);
             }
         }
     });
+    if (!unknownKits.isEmpty())
+        showMessage(tr("以下套件不存在:\n%1").arg(unknownKits.join('\n')));
 }
 
 void tezCustomInstPluginDlg::onCreatTempFile()

@@ -10,6 +10,7 @@
 namespace {
 
 using Dialog = tezCustomInstPluginDlg;
+using namespace InstanceTable;
 
 const QString newRow = "10kV馈线套件|||||CH1|10kV开关室通道|RTU1|10kV通信管理机";
 const QString longDescription = "a description of thirty letters";
@@ -53,7 +54,7 @@ void pick(QTableWidget *table, int column, int entry)
 
 QString channelOf(const KitDialog &kits)
 {
-    return kits.rows().first().section('|', Dialog::ChannelName, Dialog::ChannelDescription);
+    return kits.rows().first().section('|', ChannelName, ChannelDescription);
 }
 
 } // namespace
@@ -104,11 +105,11 @@ void tst_InstanceTable::editorsLimitWhatIsTyped()
     KitDialog kits;
     kits.addRows({"FEEDER_KIT|||||Z|" + longDescription});
 
-    for (const int column : {Dialog::GroupName, Dialog::DeviceName})
+    for (const int column : {GroupName, DeviceName})
         type(kits.table, column, "a_b.#-123456");
-    for (const int column : {Dialog::GroupDescription, Dialog::DeviceDescription})
+    for (const int column : {GroupDescription, DeviceDescription})
         type(kits.table, column, "a.\\_" + QString(40, 'x'));
-    type(kits.table, Dialog::ChannelDescription, "0123456789abcdefgh");
+    type(kits.table, ChannelDescription, "0123456789abcdefgh");
 
     const QString typed = "ab#-1234|a_" + QString(30, 'x');
     QCOMPARE(kits.rows(),
@@ -124,19 +125,19 @@ void tst_InstanceTable::namesAndDescriptionsGoTogether()
     kits.click("导入");
     kits.click("增加");
 
-    pick(kits.table, Dialog::ChannelDescription, 3);
+    pick(kits.table, ChannelDescription, 3);
     QCOMPARE(channelOf(kits), "T2|twin");
-    pick(kits.table, Dialog::ChannelDescription, 4);
+    pick(kits.table, ChannelDescription, 4);
     QCOMPARE(channelOf(kits), "Z|" + longDescription);
-    type(kits.table, Dialog::ChannelName, "CH20");
+    type(kits.table, ChannelName, "CH20");
     QCOMPARE(channelOf(kits), "CH20|other");
-    type(kits.table, Dialog::ChannelName, "CH2");
+    type(kits.table, ChannelName, "CH2");
     QCOMPARE(channelOf(kits), "CH2|other");
-    QCOMPARE(kits.table->item(0, Dialog::ChannelName)->data(Qt::UserRole).toString(), "");
+    QCOMPARE(kits.table->item(0, ChannelName)->data(Qt::UserRole).toString(), "");
 
-    type(kits.table, Dialog::RtuDescription, "new");
-    type(kits.table, Dialog::RtuName, "R");
-    pick(kits.table, Dialog::RtuDescription, 0);
+    type(kits.table, RtuDescription, "new");
+    type(kits.table, RtuName, "R");
+    pick(kits.table, RtuDescription, 0);
     QVERIFY(kits.rows().first().endsWith("|RTU1|10kV通信管理机"));
 }
 
@@ -158,7 +159,7 @@ void tst_InstanceTable::openingACellChangesNothing()
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
         KitDialog kits;
         kits.addRows({"FEEDER_KIT|||||" + channel});
-        for (const int column : {Dialog::ChannelDescription, Dialog::ChannelName}) {
+        for (const int column : {ChannelDescription, ChannelName}) {
             edit(
                 kits.table, column, [](QWidget *) {}, key);
             QCOMPARE(channelOf(kits), channel);
@@ -173,10 +174,10 @@ void tst_InstanceTable::aKitKeepsItsTagAmongEqualDescriptions()
     KitDialog kits;
     kits.click("增加");
 
-    pick(kits.table, Dialog::Kit, 1);
+    pick(kits.table, Kit, 1);
     edit(
-        kits.table, Dialog::Kit, [](QWidget *) {}, Qt::Key_Tab);
-    QCOMPARE(kits.table->item(0, Dialog::Kit)->data(Qt::UserRole).toString(), "SECOND");
+        kits.table, Kit, [](QWidget *) {}, Qt::Key_Tab);
+    QCOMPARE(kits.table->item(0, Kit)->data(Qt::UserRole).toString(), "SECOND");
 }
 
 void tst_InstanceTable::workbookGoesOutAndBack()
@@ -193,7 +194,7 @@ void tst_InstanceTable::workbookGoesOutAndBack()
     for (const QString &file : {path, Spreadsheets::saveAgainWithLibreOffice(path)}) {
         kits.addRows({"one too many"});
         kits.user.picksFile(file);
-        QCOMPARE(kits.click("导入"), "");
+        QCOMPARE(kits.click("导入"), "以下套件不存在:\n第3行: UNKNOWN");
         QCOMPARE(kits.rows(), QStringList({newRow, "10kV馈线套件" + texts, "|G|||||||"}));
     }
 

@@ -140,8 +140,8 @@ void tst_Instantiation::refusesBeforeAnythingIsWritten_data()
     QTest::newRow("none checked") << "" << QStringList{'-' + goodRow} << "需至少勾选一条配置信息";
     refused("no location", "-", "获取车站信息和专业信息失败",
             "DELETE FROM sys_model_location_info");
-    refused("no kit", "|H||E||C||R|", "存在配置项为空");
-    refused("no RTU name", "FEEDER_KIT|F1||E||C|||", "存在配置项为空");
+    refused("no kit", "|H||E||C||R|", "存在配置项为空\n第2行的\"套件\"");
+    refused("no RTU name", "FEEDER_KIT|F1||E||C|||", "存在配置项为空\n第2行的\"RTU名称\"");
     refused("group with _", "FEEDER_KIT|G_1||E||C||R|", "名称 G_1 含有非法字符");
     refused("group with dot", "FEEDER_KIT|G.1||E||C||R|", "名称 G.1 含有非法字符");
     refused("device with dot", "FEEDER_KIT|H||E.1||C||R|", "名称 E.1 含有非法字符");
