@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QThreadStorage>
 
+#include <optional>
+
 namespace {
 
 constexpr int loggedStatementLength = 500;
@@ -44,6 +46,32 @@ QString createScratchTable(const Engine &engine, const QSqlDatabase &database)
             return errorText(query.lastError());
     }
     return {};
+}
+
+/// Half of a surrogate pair, which neither engine keeps as it is: SQLite may join it to the
+/// character after it, MariaDB makes it "?". A lookup would ask for another text.
+std::optional<QChar> unpairedSurrogate(const QString &text)
+{
+    if (text.isValidUtf16())
+        return {};
+    for (int index = 0; index < text.size(); ++index) {
+        if (text[index].isHighSurrogate() && index + 1 < text.size()
+            && text[index + 1].isLowSurrogate())
+            ++index;
+        else if (text[index].isSurrogate())
+            return text[index];
+    }
+    return {};
+}
+
+std::optional<QChar> unpairedSurrogate(const QString &statement, const QVariantList &values)
+{
+    std::optional<QChar> found = unpairedSurrogate(statement);
+    for (auto value = values.cbegin(); !found && value != values.cend(); ++value) {
+        if (value->userType() == QMetaType::QString)
+            found = unpairedSurrogate(value->toString());
+    }
+    return found;
 }
 
 } // namespace
@@ -165,6 +193,10 @@ bool Connection::callProcedure(const QString &name, const QStringList &arguments
 
 bool Connection::run(const QString &statement, const QVariantList &values, QSqlQuery &query)
 {
+    if (const std::optional<QChar> character = unpairedSurrogate(statement, values)) {
+        const QString code = QString::number(character->unicode(), 16).toUpper();
+        return reportError(tr("文本含有数据库无法照原样保存的字符 U+%1").arg(code), statement);
+    }
     query.setForwardOnly(true);
     if (values.isEmpty())
         return query.exec(statement) || fail(statement, query);

@@ -1,5 +1,6 @@
 #include "common.h"
 #include "data/sqltext.h"
+#include "data/tezdbdesign.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "testproject.h"
@@ -81,6 +82,40 @@ private slots:
         for (const QString &name : names)
             QVERIFY(feederAnalogs()->removeTableRows(Values{{"TAG_NAME", "FEEDER." + name}}));
         QCOMPARE(feederAnalogs()->rowCount(), 7);
+    }
+
+    void halfASurrogatePairIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("high, then a letter") << QString("FEEDER") + QChar(0xD800) + 'x' << "D800";
+        QTest::newRow("high at the end") << QString("FEEDER") + QChar(0xDBFF) << "DBFF";
+        QTest::newRow("low alone") << QString("FEEDER") + QChar(0xDC00) + 'x' << "DC00";
+    }
+
+    // SQLite would join it to the next character, MariaDB make it "?": a lookup would answer for
+    // another text, or fail for a reason that is not true.
+    void halfASurrogatePairIsRefusedWithTheReason()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, character);
+        TestProject project;
+        const QSignalSpy errors(db(), &TezTableDataMgr::databaseError);
+        const QString reason = "文本含有数据库无法照原样保存的字符 U+" + character;
+
+        bool exists = false;
+        QVERIFY(!TezDbDesign().isExistTag("dev_temp_def", text, exists));
+        QCOMPARE(db()->lastError(), reason);
+        QList<QStringList> rows;
+        QVERIFY(
+            !TezDbDesign().getRows("SELECT 1 FROM dev_temp_def WHERE TAG_NAME = ?", {text}, rows));
+        QCOMPARE(db()->lastError(), reason);
+        QVERIFY(!db()->executeOnly(
+            sql("UPDATE dev_temp_def SET DESCRIPTION = '%1' WHERE TAG_NAME = 'FEEDER'", text)));
+        QCOMPARE(db()->lastError(), reason);
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(Db::value("SELECT DESCRIPTION FROM dev_temp_def WHERE TAG_NAME = 'FEEDER'"),
+                 "10kV馈线间隔");
     }
 
     void numbersTravelAsPlainDecimals()
