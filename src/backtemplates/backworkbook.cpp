@@ -48,7 +48,10 @@ QString prepareImportDoc(Document &document, const BackWorkbook::ClashResolver &
 {
     Entry record;
     QString error = readTemplateRecord(document, templateSheet, record);
-    if (error.isEmpty() && TezDbDesign().isExistDevTemp(record.tag))
+    bool taken = false;
+    if (error.isEmpty() && !TezDbDesign().isExistDevTemp(record.tag, taken))
+        error = clashCheckFailedText(record.tag);
+    if (error.isEmpty() && taken)
         error = resolveClash(record);
     if (error.isEmpty())
         error = writeTemplateRecord(document, templateSheet, record);

@@ -85,7 +85,10 @@ void TempWidget::onCopyDevTemp()
     const std::optional<Entry> copy = askForRecord(dialog, tr("复制设备模板"));
     if (!copy)
         return;
-    if (TezDbDesign().isExistDevTemp(copy->tag))
+    bool taken = false;
+    if (!TezDbDesign().isExistDevTemp(copy->tag, taken))
+        return onMsg(tr("复制失败!\n%1").arg(TezTableDataMgr::getInstance()->lastError()));
+    if (taken)
         return onMsg(tr("标签名已存在,请修改"));
 
     const TransactionResult copied = copyRecord(this, "copyDevTemp", sourceTag, *copy);
@@ -193,10 +196,16 @@ TezTableModel *TempWidget::currentDevTempModel(const QString &textIfGone)
 bool TempWidget::confirmForcedRemoval(const QList<QListWidgetItem *> &items)
 {
     const QString question = tr("该模板 %1 存在已实例化的设备 \n 是否强制删除此模板?");
-    return std::all_of(items.begin(), items.end(), [&](const QListWidgetItem *item) {
-        return !TezDbDesign().isExistDevTempInDevInfo(tagOf(item))
-               || Messages::confirm(this, question.arg(item->text()));
-    });
+    for (const QListWidgetItem *item : items) {
+        bool hasDevices = false;
+        if (!TezDbDesign().isExistDevTempInDevInfo(tagOf(item), hasDevices)) {
+            onMsg(tr("删除设备模板失败!\n%1").arg(TezTableDataMgr::getInstance()->lastError()));
+            return false;
+        }
+        if (hasDevices && !Messages::confirm(this, question.arg(item->text())))
+            return false;
+    }
+    return true;
 }
 
 QString TempWidget::askForFreeTag(Entry &record)

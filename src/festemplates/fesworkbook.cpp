@@ -51,9 +51,9 @@ QString prepareImportDoc(Document &document, Entry &record)
     if (const QString error = readTemplateRecord(document, sheet, record); !error.isEmpty())
         return error;
 
-    // If this query fails, the write still refuses a tag that is taken.
     bool taken = false;
-    FesTemplateRecords::find(record.tag, taken);
+    if (!FesTemplateRecords::find(record.tag, taken))
+        return clashCheckFailedText(record.tag);
     if (taken)
         return Tr::tr("存在同名模板%1,无法导入").arg(record.tag);
 

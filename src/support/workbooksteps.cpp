@@ -89,6 +89,11 @@ QString writeTemplateRecord(Document &document, const QString &sheetName, const 
     return {};
 }
 
+QString clashCheckFailedText(const QString &tag)
+{
+    return Tr::tr("查询同名模板%1失败: %2").arg(tag, TezTableDataMgr::getInstance()->lastError());
+}
+
 QString trimChildSheets(Document &document, const QStringList &sheetNames)
 {
     for (const QString &sheet : sheetNames) {

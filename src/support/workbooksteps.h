@@ -33,6 +33,8 @@ QString readTemplateTag(QXlsx::Document &document, const QString &sheetName, QSt
 QString readTemplateRecord(QXlsx::Document &document, const QString &sheetName, Entry &record);
 QString writeTemplateRecord(QXlsx::Document &document, const QString &sheetName,
                             const Entry &record);
+/// Says that the database could not tell whether a template of that tag is stored, and why.
+QString clashCheckFailedText(const QString &tag);
 
 /// Takes the template out of the sheets of its child rows: DEV_TP_NAME goes, and each TAG_NAME is
 /// cut to the row's own name.

@@ -55,6 +55,19 @@ private slots:
         QCOMPARE(back.templates.count(), 2);
 
         Db::allowAll();
+        std::optional<Db::HiddenTable> hidden;
+        back.user.handles<QDialog>([&](QDialog &dialog) {
+            setProperties(&dialog, {{"TAG_NAME", "Z"}, {"DESCRIPTION", "副本"}});
+            hidden.emplace("dev_temp_def");
+            clickButton(dialog, QDialogButtonBox::Ok);
+        });
+        back.page.onCopyDevTemp();
+        const QString told = back.user.told().join(';');
+        QVERIFY2(told.startsWith("复制失败!\n")
+                     && told.contains("dev_temp_def", Qt::CaseInsensitive),
+                 qUtf8Printable(told));
+        QCOMPARE(Db::value(storedTemplates), sampleTemplates);
+
         QCOMPARE(copyTo("Z"), QStringList{notice("复制成功!")});
         QCOMPARE(storedPoints("Z"), storedPoints("FEEDER"));
         QCOMPARE(findListItem(&back.templates, "Z")->text(), "副本");
@@ -75,6 +88,17 @@ private slots:
             "是否删除后台模板？", "该模板 10kV馈线间隔 存在已实例化的设备 \n 是否强制删除此模板?"};
 
         QCOMPARE(removeAnswering(QMessageBox::No), questions);
+        {
+            const Db::HiddenTable hidden("dev_info");
+            back.user.answers(QMessageBox::Yes);
+            back.page.onRemoveDevTemp();
+        }
+        const QStringList told = back.user.told();
+        QCOMPARE(told.value(0), questions.first());
+        QVERIFY2(told.size() == 2 && told[1].startsWith("删除设备模板失败!\n")
+                     && told[1].contains("dev_info", Qt::CaseInsensitive),
+                 qUtf8Printable(told.join(';')));
+        QCOMPARE(Db::value(storedTemplates), sampleTemplates);
         Db::refuse("DELETE", "dev_temp_def");
         QCOMPARE(removeAnswering(QMessageBox::Yes), questions + QStringList{"删除设备模板失败!"});
         QCOMPARE(Db::value(storedTemplates), sampleTemplates);

@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(Db::count("dev_temp_def") + storedPoints("FEEDER").size(), 0);
     }
 
+    void aClashCheckThatFailsStoresNothing()
+    {
+        TestProject project;
+        BackPage back;
+        const QString path = project.filePath("feeder.xlsx");
+        exportTo(back, path);
+        Db::exec("DELETE FROM dev_temp_def");
+
+        back.user.picksFile(path);
+        {
+            const Db::HiddenTable hidden("dev_temp_def");
+            back.page.onImportTemp();
+        }
+        const QString told = back.user.told().join(';');
+        QVERIFY2(told.startsWith(importFailure(path, "查询同名模板FEEDER失败: ").chopped(1))
+                     && told.contains("dev_temp_def", Qt::CaseInsensitive),
+                 qUtf8Printable(told));
+        QCOMPARE(Db::count("dev_temp_def") + storedPoints("FEEDER").size(), 0);
+    }
+
     void aDamagedWorkbookSaysSo()
     {
         TestProject project;

@@ -177,4 +177,23 @@ void allowAll()
         exec("DROP TRIGGER " + name);
 }
 
+HiddenTable::HiddenTable(const QString &table)
+    : m_table(table)
+{
+    exec(sql("ALTER TABLE %1 RENAME TO %1_hidden", Identifier{m_table}));
+    m_restoring = QObject::connect(TezTableDataMgr::getInstance(), &TezTableDataMgr::databaseError,
+                                   [this] { restore(); });
+}
+
+HiddenTable::~HiddenTable()
+{
+    restore();
+}
+
+void HiddenTable::restore()
+{
+    if (QObject::disconnect(m_restoring))
+        exec(sql("ALTER TABLE %1_hidden RENAME TO %1", Identifier{m_table}));
+}
+
 } // namespace Db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -49,5 +50,22 @@ QStringList everything(const QStringList &except = {});
 void refuse(const QString &operation, const QString &table, const QString &condition = "1 = 1");
 /// Takes every refuse() back.
 void allowAll();
+
+/// Renames a table away until the next database error, so that just one statement fails, as when
+/// the connection drops for a moment. The table is back at the latest when the object goes.
+class HiddenTable
+{
+public:
+    explicit HiddenTable(const QString &table);
+    ~HiddenTable();
+    HiddenTable(const HiddenTable &) = delete;
+    HiddenTable &operator=(const HiddenTable &) = delete;
+
+private:
+    void restore();
+
+    const QString m_table;
+    QMetaObject::Connection m_restoring;
+};
 
 } // namespace Db

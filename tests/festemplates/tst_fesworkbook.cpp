@@ -142,6 +142,26 @@ private slots:
         QCOMPARE(listed(page.list), "U(电表)");
     }
 
+    void aClashCheckThatFailsStoresNothing()
+    {
+        FesPage page;
+        const QString path = exportTemplate(page, "T");
+        Db::exec("DELETE FROM fes_dev_temp_def WHERE TAG_NAME = 'T'");
+        const QStringList before = allTemplateRows();
+        page.user.told();
+
+        page.user.picksFile(path);
+        {
+            const Db::HiddenTable hidden("fes_dev_temp_def");
+            page.widget.onImportFesTemp();
+        }
+        const QString told = page.user.told().join('|');
+        QVERIFY2(told.startsWith("导入失败!\n失败文件:" + path + "\n失败原因:查询同名模板T失败: ")
+                     && told.contains("fes_dev_temp_def", Qt::CaseInsensitive),
+                 qUtf8Printable(told));
+        QCOMPARE(allTemplateRows(), before);
+    }
+
     void aDamagedWorkbookSaysSo()
     {
         FesPage page;

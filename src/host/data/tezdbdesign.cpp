@@ -155,19 +155,15 @@ bool TezDbDesign::getChannelInfo(const QString &channelTag, QString &locationId,
         {&locationId, &subsystemId, &channelNo});
 }
 
-bool TezDbDesign::isExistDevTemp(const QString &templateTag) const
+bool TezDbDesign::isExistDevTemp(const QString &templateTag, bool &exists) const
 {
-    bool exists = false;
-    isExistTag("dev_temp_def", templateTag, exists);
-    return exists;
+    return isExistTag("dev_temp_def", templateTag, exists);
 }
 
-bool TezDbDesign::isExistDevTempInDevInfo(const QString &templateTag) const
+bool TezDbDesign::isExistDevTempInDevInfo(const QString &templateTag, bool &exists) const
 {
-    bool exists = false;
-    return !isExist(sql("SELECT 1 FROM dev_info WHERE DEV_TP_NAME = '%1' LIMIT 1", templateTag),
-                    exists)
-           || exists;
+    return isExist(sql("SELECT 1 FROM dev_info WHERE DEV_TP_NAME = '%1' LIMIT 1", templateTag),
+                   exists);
 }
 
 bool TezDbDesign::isExistFesDevByTemp(const QString &templateTag, QStringList &lines) const

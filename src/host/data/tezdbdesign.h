@@ -45,12 +45,10 @@ public:
     bool getChannelInfo(const QString &channelTag, QString &locationId, QString &subsystemId,
                         QString &channelNo) const;
 
-    /// Whether there is a back-end template of that tag. A failed query counts as none: the write
-    /// that follows refuses a taken tag in any case.
-    bool isExistDevTemp(const QString &templateTag) const;
-    /// Whether devices were made from a back-end template. A failed query counts as yes, so that
-    /// the caller warns.
-    bool isExistDevTempInDevInfo(const QString &templateTag) const;
+    /// Whether there is a back-end template of that tag.
+    bool isExistDevTemp(const QString &templateTag, bool &exists) const;
+    /// Whether devices were made from a back-end template.
+    bool isExistDevTempInDevInfo(const QString &templateTag, bool &exists) const;
     /// One line for each RTU that has devices made from a front-end template.
     bool isExistFesDevByTemp(const QString &templateTag, QStringList &lines) const;
 };
