@@ -21,12 +21,14 @@ QString fesDeviceExistsText(const QString &tag)
     return Tr::tr("错误：前置设备%1 已经存在").arg(tag);
 }
 
-/// A failed query finds nothing: the write refuses a taken tag in any case.
-bool isTaken(const QString &table, const QString &tag)
+/// Empty while no row of \a table has that tag; \a takenText when one has, the reason when the
+/// table cannot be asked.
+QString checkTagIsFree(const QString &table, const QString &tag, const QString &takenText)
 {
     bool exists = false;
-    TezDbDesign().isExistTag(table, tag, exists);
-    return exists;
+    if (!TezDbDesign().isExistTag(table, tag, exists))
+        return Tr::tr("查询%1失败: %2").arg(tag, TezTableDataMgr::getInstance()->lastError());
+    return exists ? takenText : QString();
 }
 
 QString checkFilled(const InstanceInput &input)
@@ -103,11 +105,17 @@ QString checkGroupsAndFesDevicesAreNew(const InstanceInput &input)
 {
     QSet<QString> deviceTags;
     for (const InstanceRow &row : input.checkedRows) {
-        if (isTaken("dev_group", row.groupTag))
-            return groupExistsText(row.groupTag);
+        if (const QString finding =
+                checkTagIsFree("dev_group", row.groupTag, groupExistsText(row.groupTag));
+            !finding.isEmpty())
+            return finding;
         for (const QString &tag : {input.placeTag + '.' + row.deviceName, row.deviceTag}) {
-            if (deviceTags.contains(tag) || isTaken("fes_dev_info", tag))
+            if (deviceTags.contains(tag))
                 return fesDeviceExistsText(tag);
+            if (const QString finding =
+                    checkTagIsFree("fes_dev_info", tag, fesDeviceExistsText(tag));
+                !finding.isEmpty())
+                return finding;
         }
         deviceTags.insert(row.deviceTag);
     }
@@ -128,8 +136,9 @@ QString checkKitsAndTheirDevices(const InstanceInput &input)
             const QString tag = kitDeviceTag(row.groupTag, each.tag);
             if (deviceTags.contains(tag))
                 return groupExistsText(row.groupTag);
-            if (isTaken("dev_info", tag))
-                return groupExistsText(tag);
+            if (const QString finding = checkTagIsFree("dev_info", tag, groupExistsText(tag));
+                !finding.isEmpty())
+                return finding;
             deviceTags.insert(tag);
         }
     }

@@ -129,8 +129,13 @@ bool InstanceRun::createDevGroups()
     if (const QString error = checkLocation(m_input.locationId); !error.isEmpty())
         return fail(error);
 
-    qint64 nextNumber =
-        model->getHeadCols().valueIn(model->createDefaultValue(true), "DEV_GROUP_NO").toLongLong();
+    // Empty when the highest number cannot be read.
+    bool numbered = false;
+    qint64 nextNumber = model->getHeadCols()
+                            .valueIn(model->createDefaultValue(true), "DEV_GROUP_NO")
+                            .toLongLong(&numbered);
+    if (!numbered)
+        return fail(tr("获取设备组号不成功: %1").arg(TezTableDataMgr::getInstance()->lastError()));
     QVector<Record> groups;
     for (const InstanceRow &row : std::as_const(m_devGroupList)) {
         QString unused;

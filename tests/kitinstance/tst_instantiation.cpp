@@ -1,3 +1,7 @@
+#include "common.h"
+#include "data/sqltext.h"
+#include "data/teztabledatamgr.h"
+#include "data/teztablemodel.h"
 #include "kitdialog.h"
 #include "testproject.h"
 #include "wiring.h"
@@ -5,6 +9,8 @@
 #include <QComboBox>
 #include <QProgressDialog>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -48,9 +54,12 @@ private slots:
     void numbersAndDescribesChannelsRtusAndGroups();
     void refusesBeforeAnythingIsWritten_data();
     void refusesBeforeAnythingIsWritten();
+    void aLookupThatFailsStopsTheRun_data();
+    void aLookupThatFailsStopsTheRun();
     void aFailedStepCanBeRepeated_data();
     void aFailedStepCanBeRepeated();
     void noGroupIsMadeWithoutItsRtuNumber();
+    void noGroupIsMadeWithoutItsGroupNumber();
     void aFailedKitEndsTheRun();
 };
 
@@ -197,6 +206,38 @@ void tst_Instantiation::refusesBeforeAnythingIsWritten()
     QCOMPARE(counts(), before);
 }
 
+void tst_Instantiation::aLookupThatFailsStopsTheRun_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("group") << "dev_group"
+                           << "STA.G";
+    QTest::newRow("front-end device") << "fes_dev_info"
+                                      << "STA.POWER.D";
+    QTest::newRow("back-end device") << "dev_info"
+                                     << "STA.G_FEEDER";
+}
+
+void tst_Instantiation::aLookupThatFailsStopsTheRun()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, tag);
+    TestProject project;
+    KitDialog kits;
+    kits.addRows({goodRow});
+    const QString before = counts();
+
+    QString told;
+    {
+        const Db::HiddenTable hidden(table);
+        told = kits.click("实例化套件");
+    }
+    QVERIFY2(told.startsWith("查询" + tag + "失败: ") && told.contains(table, Qt::CaseInsensitive),
+             qUtf8Printable(told));
+    QVERIFY(kits.dialog.isVisible());
+    QCOMPARE(counts(), before);
+}
+
 void tst_Instantiation::aFailedStepCanBeRepeated_data()
 {
     QTest::addColumn<QString>("operation");
@@ -257,6 +298,30 @@ void tst_Instantiation::noGroupIsMadeWithoutItsRtuNumber()
                    "UPDATE fes_rtu_para SET TAG_NAME = 'lost' WHERE TAG_NAME = NEW.TAG_NAME; END");
 
     QCOMPARE(kits.click("实例化套件"), "创建设备组失败！");
+    QCOMPARE(counts(), "2 2 2 2");
+}
+
+void tst_Instantiation::noGroupIsMadeWithoutItsGroupNumber()
+{
+    TestProject project;
+    KitDialog kits;
+    kits.addRows({goodRow});
+    // The step reads its view of the groups, then their highest number.
+    const QString here = sql(
+        "LOCATION_ID='%1' and SUB_SYSTEM='%2'",
+        Db::value("SELECT LOCATION_ID FROM sys_model_location_info WHERE TAG_NAME = 'STA'"),
+        Db::value("SELECT SUB_SYSTEM_ID FROM sys_model_sub_system_info WHERE TAG_NAME = 'POWER'"));
+    TezTableModel *groups =
+        TezTableDataMgr::getInstance()->createModel(Common::createViewName("DEV_GROUP.xml", here));
+    std::optional<Db::HiddenTable> hidden;
+    connect(groups, &QAbstractItemModel::modelReset, this, [&] {
+        if (!hidden)
+            hidden.emplace("dev_group");
+    });
+
+    const QString told = kits.click("实例化套件");
+    QVERIFY2(told.startsWith("获取设备组号不成功: ") && told.endsWith(";创建设备组失败！"),
+             qUtf8Printable(told));
     QCOMPARE(counts(), "2 2 2 2");
 }
 
