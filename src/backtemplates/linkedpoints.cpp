@@ -17,16 +17,17 @@ QStringList linkColumns(Common::TezGroup group)
     return {"SEC_SEQ_NO"};
 }
 
-/// A failed query gives none.
-QStringList linkedNumbers(const QString &devTpTag, const QString &fesTempTag,
-                          Common::TezGroup group)
+/// Nothing when they cannot be read.
+std::optional<QStringList> linkedNumbers(const QString &devTpTag, const QString &fesTempTag,
+                                         Common::TezGroup group)
 {
     QList<QStringList> rows;
-    TezDbDesign().getRows(
-        sql("SELECT %1 FROM %2 WHERE DEV_TP_NAME = '%3' AND SEC_DEVTP_NAME = '%4';",
-            SqlFragment{linkColumns(group).join(',')}, Identifier{groupInfo(group).templateTable},
-            devTpTag, fesTempTag),
-        rows);
+    if (!TezDbDesign().getRows(
+            sql("SELECT %1 FROM %2 WHERE DEV_TP_NAME = '%3' AND SEC_DEVTP_NAME = '%4';",
+                SqlFragment{linkColumns(group).join(',')},
+                Identifier{groupInfo(group).templateTable}, devTpTag, fesTempTag),
+            rows))
+        return {};
     QStringList numbers;
     for (const QStringList &row : std::as_const(rows))
         numbers += row;
@@ -70,9 +71,13 @@ TezTableModel *createUnlinkedModel(const QString &devTpTag, const QString &fesTe
 {
     QString filter =
         sql("POINT_TYPE='%1' AND DEV_TP_NAME='%2'", Common::getFesPointTempType(kind), fesTempTag);
-    const QStringList linked = linkedNumbers(devTpTag, fesTempTag, relationInfo(kind).group);
-    if (!linked.isEmpty())
-        filter += sql(" AND SEQ_NO NOT IN (%1)", linked);
+    // Unless they are known, every point would be offered once more.
+    const std::optional<QStringList> linked =
+        linkedNumbers(devTpTag, fesTempTag, relationInfo(kind).group);
+    if (!linked)
+        return nullptr;
+    if (!linked->isEmpty())
+        filter += sql(" AND SEQ_NO NOT IN (%1)", *linked);
     return TezTableDataMgr::getInstance()->createModel(
         Common::createViewName("ADD_POINT_FROM_FES_TEMP.xml", filter + " ORDER BY SEQ_NO"));
 }

@@ -27,13 +27,14 @@ PointTemp pointInRow(const TezTableModel *model, const QStringList &row)
             groupOfTemplateTable(model->getTableName())->group};
 }
 
-QStringList readRow(const TezTableModel *model, const QString &tag)
+std::optional<QStringList> readRow(const TezTableModel *model, const QString &tag)
 {
     QList<QStringList> rows;
-    TezDbDesign().getRows(sql("SELECT %1 FROM %2 WHERE TAG_NAME = '%3'",
-                              SqlFragment{model->getHeadCols().names().join(',')},
-                              Identifier{model->getTableName()}, tag),
-                          rows);
+    if (!TezDbDesign().getRows(sql("SELECT %1 FROM %2 WHERE TAG_NAME = '%3'",
+                                   SqlFragment{model->getHeadCols().names().join(',')},
+                                   Identifier{model->getTableName()}, tag),
+                               rows))
+        return {};
     return rows.value(0);
 }
 

@@ -27,8 +27,9 @@ TezTableModel *createGroupModel(const QString &devTpTag, Common::TezGroup group)
 
 /// The point in a row of one of these models.
 PointTemp pointInRow(const TezTableModel *model, const QStringList &row);
-/// The row that the table of \a model holds for a tag now, whatever is loaded; empty for none.
-QStringList readRow(const TezTableModel *model, const QString &tag);
+/// The row that the table of \a model holds for a tag now, whatever is loaded; empty for none,
+/// nothing when it cannot be read.
+std::optional<QStringList> readRow(const TezTableModel *model, const QString &tag);
 
 /// The highest SEQ_NO that a template has in a table, 0 without points; nothing when it cannot be
 /// read.

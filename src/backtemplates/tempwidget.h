@@ -124,7 +124,7 @@ private:
     void removeGonePointItems();
     bool tellRemovedUnderPanel();
     QString removedUnderPanel() const;
-    void catchUpWithStoredPoint();
+    bool catchUpWithStoredPoint();
     void showSavedPoint(const QString &oldTag, const QStringList &values);
 
     // tempwidget_templates.cpp

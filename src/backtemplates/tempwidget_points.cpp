@@ -204,8 +204,10 @@ bool TempWidget::savePoint(const std::function<bool()> &updateDevices, bool show
     if (!model)
         return false;
     const bool isNew = m_propertyPanel->isAppendAct();
-    if (!isNew)
-        catchUpWithStoredPoint();
+    if (!isNew && !catchUpWithStoredPoint()) {
+        onMsg(tr("保存失败:") + TezTableDataMgr::getInstance()->lastError());
+        return false;
+    }
     const int row = m_propertyPanel->currentRow();
     const QStringList oldValues = model->getRowData(row);
     const QStringList values = model->unwrapData(m_propertyPanel->getPropertyData());
@@ -270,16 +272,21 @@ QString TempWidget::removedUnderPanel() const
 
 /// The panel keeps its row while table mode, or a colleague, changes the same point. Saving must
 /// not put the old values back, so the properties that the user left alone take the stored ones.
-void TempWidget::catchUpWithStoredPoint()
+/// False when the stored point cannot be read.
+bool TempWidget::catchUpWithStoredPoint()
 {
     TezTableModel *model = m_propertyPanel->currentModel();
     const QStringList known = model->getRowData(m_propertyPanel->currentRow());
-    const QStringList stored = readRow(model, pointInRow(model, known).tag);
+    const std::optional<QStringList> stored = readRow(model, pointInRow(model, known).tag);
+    if (!stored)
+        return false;
     const QStringList edited = model->unwrapData(m_propertyPanel->getPropertyData());
-    for (int column = 0; column < stored.size(); ++column) {
-        if (edited[column] == known[column] && stored[column] != known[column])
-            m_propertyPanel->setPropertyValue(model->getHeadCols()[column].name, stored[column]);
+    for (int column = 0; column < stored->size(); ++column) {
+        if (edited[column] == known[column] && stored->at(column) != known[column])
+            m_propertyPanel->setPropertyValue(model->getHeadCols()[column].name,
+                                              stored->at(column));
     }
+    return true;
 }
 
 /// \a oldTag is empty for a new point.

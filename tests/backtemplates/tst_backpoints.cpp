@@ -377,6 +377,24 @@ private slots:
         QCOMPARE(Edit::cell(back.table, 0, "DESCRIPTION"), "面板");
     }
 
+    void aPointThatCannotBeReadBackIsNotSaved()
+    {
+        TestProject project;
+        BackPage back;
+        back.pickPoint("FEEDER.IA");
+        back.type({{"DESCRIPTION", "面板"}});
+        Db::exec("UPDATE analog_temp_define SET COEFF = 2.5 WHERE TAG_NAME = 'FEEDER.IA'");
+        {
+            const Db::HiddenTable hidden("analog_temp_define");
+            QVERIFY(!back.page.onSave());
+        }
+        const QString told = back.user.told().join(';');
+        QVERIFY2(told.startsWith("保存失败:")
+                     && told.contains("analog_temp_define", Qt::CaseInsensitive),
+                 qUtf8Printable(told));
+        QCOMPARE(analogPoint("DESCRIPTION, COEFF", "FEEDER.IA"), "A相电流|2.5");
+    }
+
     void ticksNeedAPoint()
     {
         TestProject project;

@@ -160,6 +160,23 @@ private slots:
         back.page.onAddPointFromFesTemp();
     }
 
+    void linksThatCannotBeReadOfferNoPoint()
+    {
+        Project project;
+        BackPage back("NEW");
+        back.user.handles<TezGenerateTempWizard>([](QWizard &wizard) {
+            const Db::HiddenTable hidden("analog_temp_define");
+            pickFesTemplate(wizard, "FEEDER_RELAY");
+            QVERIFY(!tableInTab(wizard, "模拟量")->tableModel());
+            clickRows(wizard, "数字量", {2});
+            clickButton(wizard, "完成");
+            QVERIFY(wizard.isVisible());
+        });
+        back.page.onAddPointFromFesTemp();
+        QCOMPARE(back.user.told(), QStringList{"添加失败"});
+        QCOMPARE(added("digital_temp_define", "SEC_SEQ_NO1"), "");
+    }
+
     void aRefusedPointStopsTheWizardAndIsReported()
     {
         Project project;
