@@ -4,6 +4,7 @@
 #include "clineeditdelegate.h"
 #include "data/sqltext.h"
 #include "data/tezdbdesign.h"
+#include "data/teztabledatamgr.h"
 #include "widgets/messages.h"
 
 #include <QBoxLayout>
@@ -103,7 +104,9 @@ void tezCustomInstPluginDlg::initData()
     const TezDbDesign design;
     QStringList tags;
     QStringList descriptions;
-    design.getTwoColumnResult("SELECT TAG_NAME,DESCRIPTION FROM TEMP_PLUGIN;", tags, descriptions);
+    if (!design.getTwoColumnResult("SELECT TAG_NAME,DESCRIPTION FROM TEMP_PLUGIN;", tags,
+                                   descriptions))
+        m_pluginListError = TezTableDataMgr::getInstance()->lastError();
     for (int kit = 0; kit < tags.size(); ++kit)
         m_pluginList.append({descriptions[kit], tags[kit]});
 

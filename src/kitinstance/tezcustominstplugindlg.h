@@ -82,6 +82,8 @@ private:
 
     QStringList m_headerLabels;
     Entries m_pluginList;
+    /// Why the kits could not be read, if they could not.
+    QString m_pluginListError;
     Entries m_chanNameList;
     Entries m_rtuNameList;
     Entries m_chanDescList;

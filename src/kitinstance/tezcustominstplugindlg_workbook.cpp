@@ -38,6 +38,9 @@ bool copyFile(const QString &sourcePath, const QString &targetPath)
 
 void tezCustomInstPluginDlg::onLoadFile()
 {
+    // Each kit of the workbook would count as unknown.
+    if (!m_pluginListError.isEmpty())
+        return showMessage(tr("读取套件失败: %1").arg(m_pluginListError));
     const QString path = QFileDialog::getOpenFileName(this, tr("选择文件"), {}, fileFilter);
     if (path.isEmpty())
         return;

@@ -72,6 +72,7 @@ private slots:
     void aKitKeepsItsTagAmongEqualDescriptions();
     void workbookGoesOutAndBack();
     void aFailedImportKeepsTheTable();
+    void kitsThatCannotBeReadAreNotCalledUnknown();
     void downloadedTemplateCanBeFilledAndImported();
     void aFailedDownloadKeepsTheTarget();
 };
@@ -222,6 +223,17 @@ void tst_InstanceTable::aFailedImportKeepsTheTable()
     kits.user.picksFile(other);
     QCOMPARE(kits.click("导入"), "表Sheet1不存在");
     QCOMPARE(kits.rows(), QStringList(newRow));
+}
+
+void tst_InstanceTable::kitsThatCannotBeReadAreNotCalledUnknown()
+{
+    TestProject project;
+    const Db::HiddenTable hidden("temp_plugin");
+    KitDialog kits;
+    const QString told = kits.click("导入");
+    QVERIFY2(told.startsWith("读取套件失败: ") && told.contains("temp_plugin", Qt::CaseInsensitive),
+             qUtf8Printable(told));
+    QCOMPARE(kits.rows(), QStringList());
 }
 
 void tst_InstanceTable::downloadedTemplateCanBeFilledAndImported()
