@@ -6,11 +6,38 @@
 #include <QModelIndex>
 #include <QPluginLoader>
 
-#include <algorithm>
-
 namespace {
 
 const QChar viewSeparator = '|';
+
+bool isUnstorable(char32_t code)
+{
+    return code == 0 || QChar::isSurrogate(code) || code == 0xFFFE || code == 0xFFFF;
+}
+
+/// U+FDD0 to U+FDEF and the last two code points of each plane.
+bool isNoncharacter(char32_t code)
+{
+    return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+}
+
+/// The first code point of \a text that \a matches, a surrogate without its partner taken as a
+/// code point by itself.
+template<typename Predicate>
+std::optional<char32_t> firstCodePoint(const QString &text, const Predicate &matches)
+{
+    for (int position = 0; position < text.size(); ++position) {
+        char32_t code = text[position].unicode();
+        const QChar next = text.size() > position + 1 ? text[position + 1] : QChar();
+        if (QChar::isHighSurrogate(code) && next.isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[position], next);
+            ++position;
+        }
+        if (matches(code))
+            return code;
+    }
+    return std::nullopt;
+}
 
 QString &home()
 {
@@ -73,13 +100,29 @@ QString Common::getAfterFirstDot(const QString &tag)
     return tag.mid(tag.indexOf('.') + 1);
 }
 
-bool Common::hasControlCharacter(const QString &text)
+std::optional<char32_t> Common::unstorableCharacter(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar each) {
-        const QChar::Category category = each.category();
-        return category == QChar::Other_Control || category == QChar::Separator_Line
-               || category == QChar::Separator_Paragraph;
+    return firstCodePoint(text, isUnstorable);
+}
+
+std::optional<char32_t> Common::characterBarredFromName(const QString &text)
+{
+    return firstCodePoint(text, [](char32_t code) {
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return isUnstorable(code) || isNoncharacter(code);
+        }
     });
+}
+
+QString Common::codePointText(char32_t code)
+{
+    return QString::asprintf("U+%04X", uint(code));
 }
 
 QString Common::choiceCode(const QString &value)

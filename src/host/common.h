@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class QModelIndex;
 class QWidget;
 
@@ -41,10 +43,17 @@ public:
     static QString getBeforeLastDot(const QString &tag);
     static QString getAfterFirstDot(const QString &tag);
 
-    /// A tag or a name must not hold a control character such as a line break or U+0001, nor
-    /// U+2028 or U+2029, which break lines too: it would break the lists and the files that
-    /// show it. Descriptions may hold them.
-    static bool hasControlCharacter(const QString &text);
+    /// The first code point of \a text that no text may hold: NUL; a surrogate without its
+    /// partner, which neither engine stores as typed; U+FFFE or U+FFFF, which XML cannot carry.
+    static std::optional<char32_t> unstorableCharacter(const QString &text);
+    /// The first code point of \a text that a tag or a name must not hold: an unstorable one; a
+    /// control character such as a line break or U+0001, or U+2028 or U+2029, which break the
+    /// lists and files that show the tag; an invisible format character such as U+200B, U+202E,
+    /// U+FEFF or U+00AD, which makes two tags that look alike differ; or another noncharacter. A
+    /// surrogate pair, such as an emoji, is one code point like any other.
+    static std::optional<char32_t> characterBarredFromName(const QString &text);
+    /// A code point as the user is told it: "U+200B".
+    static QString codePointText(char32_t code);
 
     /// The code of a choice shown as "code:text"; a plain value is its own code.
     static QString choiceCode(const QString &value);

@@ -8,7 +8,7 @@ namespace {
 
 QString refuseIfItHas(QChar character, const QString &name)
 {
-    return name.contains(character) || Common::hasControlCharacter(name)
+    return name.contains(character) || Common::characterBarredFromName(name)
                ? Tr::tr("名称 %1 含有非法字符").arg(name)
                : QString();
 }

@@ -43,8 +43,8 @@ QString BatchSettingsGroup::checkBatchFormat() const
         return tr("批量标签名格式为空");
     if (namePattern().contains('.'))
         return tr("批量标签名格式中含有非法字符.号");
-    if (Common::hasControlCharacter(namePattern()))
-        return tr("批量标签名格式中含有控制字符");
+    if (const auto code = Common::characterBarredFromName(namePattern()))
+        return tr("批量标签名格式中含有控制字符或不可见字符 %1").arg(Common::codePointText(*code));
     if (!namePattern().contains("%1"))
         return tr("批量标签名格式中没有包含占位符%1");
     if (descriptionPattern().isEmpty())

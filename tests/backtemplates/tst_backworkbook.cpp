@@ -105,6 +105,15 @@ private slots:
                                            << "不能含有控制字符";
         QTest::newRow("a line break in a point's name") << "book['模拟量模板点']['A4'] = 'I\\nB'"
                                                         << "不能含有控制字符";
+        QTest::newRow("a lone surrogate in the tag")
+            << "book['后台设备模板']['A3'] = 'FEEDER_xD800_2'"
+            << "标签名(TAG_NAME)含有无法保存的字符 U+D800";
+        QTest::newRow("a zero-width space in a point's name")
+            << "book['模拟量模板点']['A4'] = 'I_x200B_B'"
+            << "中的名称不能含有控制字符或不可见字符 U+200B";
+        QTest::newRow("U+FFFF in a point's description")
+            << "book['模拟量模板点']['B4'] = 'x_xFFFF_'"
+            << "描述(DESCRIPTION)含有无法保存的字符 U+FFFF";
         QTest::newRow("no point sheet") << "del book['混合量模板点']"
                                         << "混合量模板点";
         QTest::newRow("a bad value in a late sheet") << "book['数字量模板点']['C4'] = 'x'"

@@ -168,6 +168,11 @@ void tst_Instantiation::refusesBeforeAnythingIsWritten_data()
             "1|",
             "名称 R\x7f"
             "1 含有非法字符");
+    refused("device with a zero-width space", "FEEDER_KIT|H||E\u200B1||C||R|",
+            "名称 E\u200B1 含有非法字符");
+    const QString loneSurrogate = QString("x") + QChar(0xD800);
+    refused("description with a lone surrogate", "FEEDER_KIT|H||E|" + loneSurrogate + "|C||R|",
+            "前置设备 " + loneSurrogate + ": 设备描述(DEV_DESC)含有无法保存的字符 U+D800");
     const QString longText(129, 'x');
     refused("long description", "FEEDER_KIT|H||E|" + longText + "|C||R|",
             "前置设备 " + longText + ": 设备描述(DEV_DESC)不能超过128个字符");

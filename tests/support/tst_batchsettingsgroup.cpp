@@ -20,9 +20,14 @@ private slots:
         QTest::newRow("dot in name") << "a."
                                      << ""
                                      << "批量标签名格式中含有非法字符.号";
-        QTest::newRow("control character in name") << "a\t%1"
-                                                   << ""
-                                                   << "批量标签名格式中含有控制字符";
+        QTest::newRow("control character in name")
+            << "a\t%1"
+            << ""
+            << "批量标签名格式中含有控制字符或不可见字符 U+0009";
+        QTest::newRow("format character in name")
+            << "a\u200B%1"
+            << ""
+            << "批量标签名格式中含有控制字符或不可见字符 U+200B";
         QTest::newRow("fixed name") << "a%2"
                                     << ""
                                     << "批量标签名格式中没有包含占位符%1";
@@ -41,6 +46,9 @@ private slots:
         QTest::newRow("sound, with a line break in the text") << "a%1"
                                                               << "#%1\n电表"
                                                               << "";
+        QTest::newRow("sound, with an emoji in the name") << "a\U0001F600%1"
+                                                          << "#%1"
+                                                          << "";
     }
 
     void checksThePatterns()

@@ -28,12 +28,13 @@ QString checkText(const ColMgrData &column, const QString &value)
         return TezCheckRole::tr("不能为空");
     if (characterCount(value) > column.length)
         return TezCheckRole::tr("不能超过%1个字符").arg(column.length);
-    if (value.contains(QChar::Null))
-        return TezCheckRole::tr("含有非法字符");
+    if (const auto code = Common::unstorableCharacter(value))
+        return TezCheckRole::tr("含有无法保存的字符 %1").arg(Common::codePointText(*code));
     if (column.plainName && value.contains('.'))
         return TezCheckRole::tr("不能含有\".\"");
-    if (column.plainName && Common::hasControlCharacter(value))
-        return TezCheckRole::tr("不能含有控制字符");
+    if (const auto code = column.plainName ? Common::characterBarredFromName(value) : std::nullopt)
+        return TezCheckRole::tr("不能含有控制字符或不可见字符 %1")
+            .arg(Common::codePointText(*code));
     return {};
 }
 
@@ -47,8 +48,10 @@ QString checkNumber(const ColMgrData &column, const QString &value)
 
 QString checkTag(const ColMgrData &column, const QString &tag, const QString &owner)
 {
-    if ((column.tagSteps > 0 || !column.owner.isEmpty()) && Common::hasControlCharacter(tag))
-        return TezCheckRole::tr("中的名称不能含有控制字符");
+    const bool isTag = column.tagSteps > 0 || !column.owner.isEmpty();
+    if (const auto code = isTag ? Common::characterBarredFromName(tag) : std::nullopt)
+        return TezCheckRole::tr("中的名称不能含有控制字符或不可见字符 %1")
+            .arg(Common::codePointText(*code));
     if (column.tagSteps > 0) {
         const QStringList steps = tag.split('.');
         if (steps.size() != column.tagSteps || steps.contains(QString()))

@@ -14,8 +14,8 @@ class TezCheckRole : public QObject
 public:
     using QObject::QObject;
 
-    /// One value by itself: type, length, required, choice, and no dot or control character in a
-    /// plain name.
+    /// One value by itself: type, length, required, choice, no character that cannot be stored,
+    /// and in a plain name no dot and none that a name must not hold.
     static QString checkValue(const TezTableModel *model, int column, const QStringList &row);
 
     /// Every value, the make-up of the tag, that what the row belongs to exists, and a free key.

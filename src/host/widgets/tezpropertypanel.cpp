@@ -293,8 +293,9 @@ QString TezPropertyPanel::checkProperty(int column) const
         if (name.isEmpty() || name.contains('.'))
             return tr("%1(%2)中的名称不能为空, 也不能含有\".\"")
                 .arg(definition.title, definition.name);
-        if (Common::hasControlCharacter(name))
-            return tr("%1(%2)中的名称不能含有控制字符").arg(definition.title, definition.name);
+        if (const auto code = Common::characterBarredFromName(name))
+            return tr("%1(%2)中的名称不能含有控制字符或不可见字符 %3")
+                .arg(definition.title, definition.name, Common::codePointText(*code));
     }
     return TezCheckRole::checkValue(m_model, column, storedValues());
 }

@@ -154,8 +154,10 @@ QString TemplateConversion::claimName(const Sheet &sheet, const CsvFile::Record 
     const QString name = m_csv.value(record, title);
     if (name.isEmpty() || name.contains('.'))
         return m_csv.errorAt(record.line, tr("%1“%2”为空或含有“.”").arg(title, name));
-    if (Common::hasControlCharacter(name))
-        return m_csv.errorAt(record.line, tr("%1“%2”含有控制字符").arg(title, name));
+    if (const auto code = Common::characterBarredFromName(name)) {
+        const QString reason = tr("%1“%2”含有控制字符或不可见字符 %3");
+        return m_csv.errorAt(record.line, reason.arg(title, name, Common::codePointText(*code)));
+    }
 
     int &line = m_lineOfPoint[{sheet.model->getTableName(), name}];
     if (line > 0) {

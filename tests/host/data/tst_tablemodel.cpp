@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!model->removeTableRows(Values()));
     }
 
-    void aControlCharacterIsRefusedInATagOrNameOnly_data()
+    void aCharacterBarredFromNamesIsRefusedInATagOrNameOnly_data()
     {
         QTest::addColumn<QString>("definition");
         QTest::addColumn<Values>("row");
@@ -260,7 +260,7 @@ private slots:
                              << "TAG_NAME";
     }
 
-    void aControlCharacterIsRefusedInATagOrNameOnly()
+    void aCharacterBarredFromNamesIsRefusedInATagOrNameOnly()
     {
         QFETCH(QString, definition);
         QFETCH(Values, row);
@@ -268,10 +268,10 @@ private slots:
         TestProject project;
         TezTableModel *model = db()->createModel(definition);
         const QStringList defaults = model->createDefaultValue(true);
-        const QString description = "第一行\n\t第二行\r\n";
+        const QString description = "第一行\n\t第二行\u200B\r\n";
         row["DESCRIPTION"] = description;
-        for (const QString &control :
-             QStringList{"\x01", "\n", "\r", "\t", "\x7f", "\u0085", "\u2028"}) {
+        for (const QString &control : QStringList{"\x01", "\n", "\r", "\t", "\x7f", "\u0085",
+                                                  "\u2028", "\u200B", QChar(0xFEFF), "\uFDD0"}) {
             Values broken = row;
             broken[name].replace("NEW", "N" + control + "W");
             QVERIFY(!model->addRow(with(model, defaults, broken), false));
@@ -283,6 +283,79 @@ private slots:
                  qUtf8Printable(db()->lastError()));
         QCOMPARE(column(view(definition, sqlEquals("TAG_NAME", row["TAG_NAME"])), "DESCRIPTION"),
                  description);
+    }
+
+    void aTextIsStoredAsTypedOrRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inTag");
+        QTest::addColumn<QString>("inDescription");
+        const auto unstorable = [](const char *code) {
+            return QString("含有无法保存的字符 ") + code;
+        };
+        const auto barred = [](const char *code) {
+            return QString("中的名称不能含有控制字符或不可见字符 ") + code;
+        };
+        const auto row = [](const char *name, const QString &text, const QString &inTag,
+                            const QString &inDescription) {
+            QTest::newRow(name) << "N" + text + "W" << inTag << inDescription;
+        };
+        const auto both = [&](const char *name, const QString &text, const QString &finding) {
+            row(name, text, finding, finding);
+        };
+        both("a lone high surrogate", QChar(0xD800), unstorable("U+D800"));
+        both("a lone low surrogate", QChar(0xDC00), unstorable("U+DC00"));
+        both("a pair the wrong way round", QString(QChar(0xDE00)) + QChar(0xD83D),
+             unstorable("U+DE00"));
+        both("a high surrogate before a plain letter", QString(QChar(0xD83D)) + "x",
+             unstorable("U+D83D"));
+        both("U+FFFE", QChar(0xFFFE), unstorable("U+FFFE"));
+        both("U+FFFF", QChar(0xFFFF), unstorable("U+FFFF"));
+        both("NUL", QChar(0), unstorable("U+0000"));
+        row("a line break", "\n", barred("U+000A"), "");
+        row("a zero-width space", "\u200B", barred("U+200B"), "");
+        row("a right-to-left override", "\u202E", barred("U+202E"), "");
+        row("a byte order mark", QChar(0xFEFF), barred("U+FEFF"), "");
+        row("a soft hyphen", "\u00AD", barred("U+00AD"), "");
+        row("a noncharacter", "\uFDD0", barred("U+FDD0"), "");
+        row("a noncharacter beyond U+FFFF", "\U0001FFFE", barred("U+1FFFE"), "");
+        both("an emoji", "\U0001F600", "");
+        both("a character of CJK extension B", "\U00020000", "");
+        both("the replacement character", "\uFFFD", "");
+        both("a private use character", "\uE000", "");
+    }
+
+    void aTextIsStoredAsTypedOrRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, inTag);
+        QFETCH(QString, inDescription);
+        TestProject project;
+        const QString everything = "SELECT * FROM analog_temp_define ORDER BY TAG_NAME";
+        const QStringList before = Db::rows(everything);
+        const auto told = [](bool written) { return written ? QString() : db()->lastError(); };
+        const auto in = [](const QString &column, const QString &finding) {
+            return finding.isEmpty() ? finding : column + finding;
+        };
+
+        TezTableModel *all = feederAnalogs();
+        const bool added = all->addRow(newPoint(all, text, {{"DESCRIPTION", "typed"}}), true);
+        QCOMPARE(told(added), in("标签名(TAG_NAME)", inTag));
+        if (added) {
+            QCOMPARE(
+                Db::value("SELECT TAG_NAME FROM analog_temp_define WHERE DESCRIPTION = 'typed'"),
+                "FEEDER." + text);
+            QVERIFY(all->removeTableRows(Values{{"DESCRIPTION", "typed"}}));
+        }
+        QCOMPARE(Db::rows(everything), before);
+
+        TezTableModel *one = view("ANALOG_TEMP_DEFINE.xml", "TAG_NAME = 'FEEDER.IA'");
+        const bool modified =
+            one->modifyRow(0, with(one, one->getRowData(0), {{"DESCRIPTION", text}}), true);
+        QCOMPARE(told(modified), in("描述(DESCRIPTION)", inDescription));
+        QCOMPARE(
+            Db::value("SELECT DESCRIPTION FROM analog_temp_define WHERE TAG_NAME = 'FEEDER.IA'"),
+            modified ? text : "A相电流");
     }
 
     void writesPatchTheLoadedRowsAndARollbackRestoresThem()

@@ -131,6 +131,8 @@ void TestPropertyPanel::check_data()
                                                    << "A\x01"
                                                       "B"
                                                    << false;
+    QTest::newRow("format character in the name") << "TAG_NAME"
+                                                  << "A\u200BB" << false;
     QTest::newRow("line break in the description") << "DESCRIPTION"
                                                    << "第一行\n第二行" << true;
     QTest::newRow("too long") << "DESCRIPTION" << QString(129, 'x') << false;

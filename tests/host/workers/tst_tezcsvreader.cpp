@@ -187,7 +187,10 @@ private slots:
         row("no number", "0\\.001", "1:1000", "第3行: “系数”列");
         row("name twice", "CB_CTRL", "CB", "第10行: 点名“CB”与第5行重复");
         row("dot in a name", "TRIP", "TR.IP", "第6行: 点名“TR.IP”");
-        row("control character in a name", "TRIP", "TR\tIP", "第6行: 点名“TR\tIP”含有控制字符");
+        row("control character in a name", "TRIP", "TR\tIP",
+            "第6行: 点名“TR\tIP”含有控制字符或不可见字符 U+0009");
+        row("format character in a name", "TRIP", "TR\u200BIP",
+            "第6行: 点名“TR\u200BIP”含有控制字符或不可见字符 U+200B");
         row("dot in the model", "CAP200,", "CAP2.0,", "第2行: “设备型号”列");
         row("second model", "CAP200,遥脉", "CAP300,遥脉", "第8行: 设备型号“CAP300”与第2行不同");
         row("model as a path", "CAP200,", "a/b,", "第2行: 设备型号“a/b”含有路径分隔符");
