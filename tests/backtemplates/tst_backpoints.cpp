@@ -88,6 +88,30 @@ private slots:
         QCOMPARE(Db::count("analog WHERE POINT_TP_NAME = 'FEEDER.IB'"), 2);
     }
 
+    void savesAPointWhoseOldTagBreaksTheRules()
+    {
+        TestProject project;
+        Db::exec(
+            "UPDATE analog_temp_define SET TAG_NAME = 'FEEDER.I\tA' WHERE TAG_NAME = 'FEEDER.IA'");
+        BackPage back;
+        back.pickPoint("FEEDER.I\tA");
+        back.type({{"DESCRIPTION", "改过"}});
+        QVERIFY(back.page.onSave());
+        QCOMPARE(analogPoint("DESCRIPTION", "FEEDER.I\tA"), "改过");
+
+        back.type({{"TAG_NAME", "FEEDER.I\u202EA"}});
+        QVERIFY(!back.page.onSave());
+        back.type({{"TAG_NAME", "FEEDER.IA"}});
+        QVERIFY(back.page.onSave());
+        QCOMPARE(
+            back.user.told(),
+            QStringList({notice("保存成功!"),
+                         "保存失败:标签名(TAG_NAME)中的名称不能含有控制字符或不可见字符 U+202E",
+                         notice("保存成功!")}));
+        QCOMPARE(analogPoint("DESCRIPTION", "FEEDER.IA"), "改过");
+        QCOMPARE(tagOf(back.points->currentItem()), "FEEDER.IA");
+    }
+
     void asksBeforeItLeavesEdits()
     {
         TestProject project;

@@ -104,6 +104,23 @@ QString checkInRow(const ColMgrDataList &columns, int index, const QStringList &
     return finding(column, TezCheckRole::tr("\"%1\"不存在").arg(row[index]));
 }
 
+/// Whether an edit from \a oldRow to \a row can change what a column is judged on: its own value,
+/// its owner's, or one that its choices are queried with. In a new row every column is new.
+bool isTouched(const ColMgrDataList &columns, int index, const QStringList &oldRow,
+               const QStringList &row)
+{
+    if (oldRow.isEmpty())
+        return true;
+    const ColMgrData &column = columns[index];
+    for (int other = 0; other < columns.size(); ++other) {
+        const QString &name = columns[other].name;
+        if (row.value(other) != oldRow.value(other)
+            && (other == index || name == column.owner || column.choiceQuery.contains(':' + name)))
+            return true;
+    }
+    return false;
+}
+
 QString checkKeyIsFree(const TezTableModel *model, const QStringList &oldRow,
                        const QStringList &row)
 {
@@ -152,6 +169,14 @@ QString TezCheckRole::checkValue(const TezTableModel *model, int column, const Q
     return {};
 }
 
+QString TezCheckRole::checkChangedValue(const TezTableModel *model, int column,
+                                        const QStringList &oldRow, const QStringList &row)
+{
+    if (!isTouched(model->getHeadCols(), column, model->unwrapData(oldRow), model->unwrapData(row)))
+        return {};
+    return checkValue(model, column, row);
+}
+
 QString TezCheckRole::checkTBLAppendRow(const TezTableModel *model, const QStringList &values)
 {
     return checkTBLModifyRow(model, {}, values);
@@ -164,11 +189,17 @@ QString TezCheckRole::checkTBLModifyRow(const TezTableModel *model, const QStrin
     if (newValues.size() != columns.size())
         return tr("记录的列数与表定义不符");
 
+    const QStringList oldRow = model->unwrapData(oldValues);
     const QStringList row = model->unwrapData(newValues);
+    QVector<int> judged;
+    for (int column = 0; column < columns.size(); ++column) {
+        if (isTouched(columns, column, oldRow, row))
+            judged.append(column);
+    }
     QString text;
-    for (int column = 0; text.isEmpty() && column < columns.size(); ++column)
-        text = checkValue(model, column, row);
-    for (int column = 0; text.isEmpty() && column < columns.size(); ++column)
-        text = checkInRow(columns, column, row);
-    return text.isEmpty() ? checkKeyIsFree(model, model->unwrapData(oldValues), row) : text;
+    for (auto column = judged.cbegin(); text.isEmpty() && column != judged.cend(); ++column)
+        text = checkValue(model, *column, row);
+    for (auto column = judged.cbegin(); text.isEmpty() && column != judged.cend(); ++column)
+        text = checkInRow(columns, *column, row);
+    return text.isEmpty() ? checkKeyIsFree(model, oldRow, row) : text;
 }

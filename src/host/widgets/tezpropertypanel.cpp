@@ -287,8 +287,11 @@ void TezPropertyPanel::updateChoices(int column)
 
 QString TezPropertyPanel::checkProperty(int column) const
 {
+    // An edit is judged only on what it changes, as the write judges it.
+    const QStringList oldRow = m_row ? m_model->getRowData(m_row->row()) : QStringList();
+    const QStringList row = storedValues();
     const QString &name = m_values[column];
-    if (m_prefixes.contains(column)) {
+    if (m_prefixes.contains(column) && row[column] != oldRow.value(column)) {
         const ColMgrData &definition = m_model->getHeadCols()[column];
         if (name.isEmpty() || name.contains('.'))
             return tr("%1(%2)中的名称不能为空, 也不能含有\".\"")
@@ -297,5 +300,5 @@ QString TezPropertyPanel::checkProperty(int column) const
             return tr("%1(%2)中的名称不能含有控制字符或不可见字符 %3")
                 .arg(definition.title, definition.name, Common::codePointText(*code));
     }
-    return TezCheckRole::checkValue(m_model, column, storedValues());
+    return TezCheckRole::checkChangedValue(m_model, column, oldRow, row);
 }

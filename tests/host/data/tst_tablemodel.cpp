@@ -358,6 +358,76 @@ private slots:
             modified ? text : "A相电流");
     }
 
+    void anOldRowIsJudgedOnlyOnWhatAnEditChanges_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Values>("faultyEdit");
+        QTest::addColumn<QString>("finding");
+        QTest::addColumn<Values>("mend");
+        QTest::newRow("a point whose tag holds a tab")
+            << "ANALOG_TEMP_DEFINE.xml"
+            << "FEEDER.I\tA"
+            << "UPDATE analog_temp_define SET TAG_NAME = 'FEEDER.I\tA' WHERE TAG_NAME = 'FEEDER.IA'"
+            << Values{{"TAG_NAME", "FEEDER.I\nA"}}
+            << "标签名(TAG_NAME)中的名称不能含有控制字符或不可见字符 U+000A"
+            << Values{{"TAG_NAME", "FEEDER.IA"}};
+        QTest::newRow("a template whose tag holds a zero-width space")
+            << "DEV_TEMP_DEF.xml"
+            << "TRANS\u200BFORMER"
+            << "UPDATE dev_temp_def SET TAG_NAME = 'TRANS\u200BFORMER' "
+               "WHERE TAG_NAME = 'TRANSFORMER'"
+            << Values{{"TAG_NAME", "TRANS\u202EFORMER"}}
+            << "标签名(TAG_NAME)不能含有控制字符或不可见字符 U+202E"
+            << Values{{"TAG_NAME", "TRANSFORMER"}};
+        QTest::newRow("a device whose template is gone")
+            << "DEV_INFO.xml"
+            << "STA.F1_FEEDER"
+            << "DELETE FROM dev_temp_def WHERE TAG_NAME = 'FEEDER'"
+            << Values{{"DEV_TP_NAME", "GONE"}} << "所属模板(DEV_TP_NAME)\"GONE\"不存在"
+            << Values{{"DEV_TP_NAME", "TRANSFORMER"}};
+        QTest::newRow("an RTU whose required name is empty")
+            << "FES_RTU_PARA.xml"
+            << "STA.POWER.CH1.RTU1"
+            << "UPDATE fes_rtu_para SET RTU_NAME = ''" << Values{{"CHAN_TAG", "STA.POWER.CH2"}}
+            << "标签名(TAG_NAME)必须以\"STA.POWER.CH2.\"开头" << Values{{"RTU_NAME", "RTU1"}};
+    }
+
+    void anOldRowIsJudgedOnlyOnWhatAnEditChanges()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QString, tag);
+        QFETCH(QString, fault);
+        QFETCH(Values, faultyEdit);
+        QFETCH(QString, finding);
+        QFETCH(Values, mend);
+        TestProject project;
+        Db::exec(fault);
+        TezTableModel *model = view(definition, sqlEquals("TAG_NAME", tag));
+        QCOMPARE(model->rowCount(), 1);
+        const auto stored = [&](const QString &key, const QString &columns) {
+            return Db::value(sql("SELECT %1 FROM %2 WHERE %3", SqlFragment{columns},
+                                 Identifier{model->getTableName()},
+                                 SqlFragment{sqlEquals("TAG_NAME", key)}));
+        };
+
+        QVERIFY2(
+            model->modifyRow(0, with(model, model->getRowData(0), {{"DESCRIPTION", "改过"}}), true),
+            qUtf8Printable(db()->lastError()));
+        QCOMPARE(stored(tag, "DESCRIPTION"), "改过");
+
+        const QString before = stored(tag, "*");
+        QVERIFY(!model->modifyRow(0, with(model, model->getRowData(0), faultyEdit), true));
+        QCOMPARE(db()->lastError(), finding);
+        QCOMPARE(stored(tag, "*"), before);
+
+        QVERIFY2(model->modifyRow(0, with(model, model->getRowData(0), mend), true),
+                 qUtf8Printable(db()->lastError()));
+        const QString key = mend.value("TAG_NAME", tag);
+        QCOMPARE(stored(key, mend.firstKey() + ", DESCRIPTION"), mend.first() + "|改过");
+    }
+
     void writesPatchTheLoadedRowsAndARollbackRestoresThem()
     {
         TestProject project;

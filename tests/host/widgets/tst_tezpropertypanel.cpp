@@ -64,6 +64,7 @@ private slots:
     void ticks();
     void dialogStaysOpenUntilTheRowIsStored();
     void dialogModifiesOrOnlyCollects();
+    void dialogJudgesAnOldRowOnlyOnWhatChanges();
 };
 
 void TestPropertyPanel::leavesUntouchedValuesAlone()
@@ -387,6 +388,30 @@ void TestPropertyPanel::dialogModifiesOrOnlyCollects()
         QCOMPARE(Db::value("SELECT TAG_NAME FROM analog_temp_define WHERE UNIT_ID = 2"),
                  saveOnAccept ? "FEEDER.IB" : "");
     }
+}
+
+void TestPropertyPanel::dialogJudgesAnOldRowOnlyOnWhatChanges()
+{
+    TestProject project;
+    TestUser user;
+    Db::exec("UPDATE dev_temp_def SET TAG_NAME = 'TRANS\tFORMER' WHERE TAG_NAME = 'TRANSFORMER'");
+    TezPropertyDlg dialog(true);
+    dialog.panel()->setDisplayRow(
+        TezTableDataMgr::getInstance()->createModel(
+            Common::createViewName("DEV_TEMP_DEF.xml", "TAG_NAME = 'TRANS\tFORMER'")),
+        0);
+    user.handles<TezPropertyDlg>([&](TezPropertyDlg &) {
+        Edit::setProperty(&dialog, "TAG_NAME", "TRANS\u202EFORMER");
+        clickButton(dialog, QDialogButtonBox::Ok);
+        Edit::setProperty(&dialog, "TAG_NAME", "TRANS\tFORMER");
+        Edit::setProperty(&dialog, "DESCRIPTION", "改过");
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+
+    QCOMPARE(dialog.exec(), QDialog::Accepted);
+    QCOMPARE(user.told(), QStringList{"标签名(TAG_NAME)不能含有控制字符或不可见字符 U+202E"});
+    QCOMPARE(Db::value("SELECT DESCRIPTION FROM dev_temp_def WHERE TAG_NAME = 'TRANS\tFORMER'"),
+             "改过");
 }
 
 QTEST_MAIN(TestPropertyPanel)
