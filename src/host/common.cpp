@@ -100,6 +100,13 @@ QString Common::getAfterFirstDot(const QString &tag)
     return tag.mid(tag.indexOf('.') + 1);
 }
 
+std::optional<char32_t> Common::unpairedSurrogate(const QString &text)
+{
+    if (text.isValidUtf16())
+        return std::nullopt;
+    return firstCodePoint(text, [](char32_t code) { return QChar::isSurrogate(code); });
+}
+
 std::optional<char32_t> Common::unstorableCharacter(const QString &text)
 {
     return firstCodePoint(text, isUnstorable);

@@ -43,6 +43,9 @@ public:
     static QString getBeforeLastDot(const QString &tag);
     static QString getAfterFirstDot(const QString &tag);
 
+    /// The first surrogate of \a text without its partner, which neither engine stores as typed:
+    /// SQLite joins it to the character after it, MariaDB makes it "?".
+    static std::optional<char32_t> unpairedSurrogate(const QString &text);
     /// The first code point of \a text that no text may hold: NUL; a surrogate without its
     /// partner, which neither engine stores as typed; U+FFFE or U+FFFF, which XML cannot carry.
     static std::optional<char32_t> unstorableCharacter(const QString &text);

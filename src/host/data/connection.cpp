@@ -48,28 +48,13 @@ QString createScratchTable(const Engine &engine, const QSqlDatabase &database)
     return {};
 }
 
-/// Half of a surrogate pair, which neither engine keeps as it is: SQLite may join it to the
-/// character after it, MariaDB makes it "?". A lookup would ask for another text.
-std::optional<QChar> unpairedSurrogate(const QString &text)
+/// A lookup by such a text would ask for another one.
+std::optional<char32_t> unpairedSurrogate(const QString &statement, const QVariantList &values)
 {
-    if (text.isValidUtf16())
-        return {};
-    for (int index = 0; index < text.size(); ++index) {
-        if (text[index].isHighSurrogate() && index + 1 < text.size()
-            && text[index + 1].isLowSurrogate())
-            ++index;
-        else if (text[index].isSurrogate())
-            return text[index];
-    }
-    return {};
-}
-
-std::optional<QChar> unpairedSurrogate(const QString &statement, const QVariantList &values)
-{
-    std::optional<QChar> found = unpairedSurrogate(statement);
+    std::optional<char32_t> found = Common::unpairedSurrogate(statement);
     for (auto value = values.cbegin(); !found && value != values.cend(); ++value) {
         if (value->userType() == QMetaType::QString)
-            found = unpairedSurrogate(value->toString());
+            found = Common::unpairedSurrogate(value->toString());
     }
     return found;
 }
@@ -193,9 +178,10 @@ bool Connection::callProcedure(const QString &name, const QStringList &arguments
 
 bool Connection::run(const QString &statement, const QVariantList &values, QSqlQuery &query)
 {
-    if (const std::optional<QChar> character = unpairedSurrogate(statement, values)) {
-        const QString code = QString::number(character->unicode(), 16).toUpper();
-        return reportError(tr("文本含有数据库无法照原样保存的字符 U+%1").arg(code), statement);
+    if (const std::optional<char32_t> code = unpairedSurrogate(statement, values)) {
+        return reportError(
+            tr("文本含有数据库无法照原样保存的字符 %1").arg(Common::codePointText(*code)),
+            statement);
     }
     query.setForwardOnly(true);
     if (values.isEmpty())
