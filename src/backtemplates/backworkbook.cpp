@@ -47,7 +47,7 @@ QString trimExportedSheets(Document &document)
 QString prepareImportDoc(Document &document, const BackWorkbook::ClashResolver &resolveClash)
 {
     Entry record;
-    QString error = readTemplateRecord(document, templateSheet, record);
+    QString error = readTemplateRecord(document, templateSheet, templateDefinition, record);
     bool taken = false;
     if (error.isEmpty() && !TezDbDesign().isExistDevTemp(record.tag, taken))
         error = clashCheckFailedText(record.tag);

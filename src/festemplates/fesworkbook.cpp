@@ -48,7 +48,9 @@ QString exportSheets(Document &document, TezTableModel &record, const QString &t
 QString prepareImportDoc(Document &document, Entry &record)
 {
     const QString sheet = getSheetName(recordSheet);
-    if (const QString error = readTemplateRecord(document, sheet, record); !error.isEmpty())
+    if (const QString error =
+            readTemplateRecord(document, sheet, FesTemplateRecords::definition, record);
+        !error.isEmpty())
         return error;
 
     bool taken = false;

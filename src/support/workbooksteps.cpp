@@ -1,5 +1,6 @@
 #include "workbooksteps.h"
 
+#include "data/tezcheckrole.h"
 #include "data/teztabledatamgr.h"
 #include "data/teztablemodel.h"
 #include "tr.h"
@@ -73,10 +74,20 @@ QString readTemplateTag(Document &document, const QString &sheetName, QString &t
     return error.isEmpty() && tag.isEmpty() ? Tr::tr("设备模板名为空!") : error;
 }
 
-QString readTemplateRecord(Document &document, const QString &sheetName, Entry &record)
+QString readTemplateRecord(Document &document, const QString &sheetName,
+                           const QString &definitionFile, Entry &record)
 {
     if (const QString error = readTemplateTag(document, sheetName, record.tag); !error.isEmpty())
         return error;
+    // A tag that the table refuses must not reach the lookups that come before the write.
+    const TezTableModel *model = TezTableDataMgr::getInstance()->createModel(definitionFile);
+    const int column = model ? model->getHeadCols().findCol("TAG_NAME") : -1;
+    if (column >= 0) {
+        const QStringList row = model->createRow({{"TAG_NAME", record.tag}});
+        if (const QString finding = TezCheckRole::checkValue(model, column, row);
+            !finding.isEmpty())
+            return finding;
+    }
     return readRecordValue(document, sheetName, "DESCRIPTION", record.description);
 }
 

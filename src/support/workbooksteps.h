@@ -30,7 +30,9 @@ QString readRecordValue(QXlsx::Document &document, const QString &sheetName, con
 /// The template that a template workbook carries is the first record of its template sheet, which
 /// becomes the current one. An empty tag is a failure.
 QString readTemplateTag(QXlsx::Document &document, const QString &sheetName, QString &tag);
-QString readTemplateRecord(QXlsx::Document &document, const QString &sheetName, Entry &record);
+/// Moreover, a tag that the table of \a definitionFile would refuse is a failure.
+QString readTemplateRecord(QXlsx::Document &document, const QString &sheetName,
+                           const QString &definitionFile, Entry &record);
 QString writeTemplateRecord(QXlsx::Document &document, const QString &sheetName,
                             const Entry &record);
 /// Says that the database could not tell whether a template of that tag is stored, and why.
