@@ -60,13 +60,16 @@ TestProject::TestProject(Content content)
     }
     refusingTriggers.clear();
     const QString error = openProject({home(), databaseUrl(), content == Sample});
-    if (!error.isEmpty()) {
-        QString serverFolder;
-        tryToAdminister("SELECT @@datadir", &serverFolder);
-        const QDir folder(serverFolder + m_databaseName);
-        qFatal("%s; left: %s", qUtf8Printable(error),
-               qUtf8Printable(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(' ')));
-    }
+    if (!error.isEmpty())
+        qFatal("%s; left: %s", qUtf8Printable(error), qUtf8Printable(databaseFiles()));
+}
+
+QString TestProject::databaseFiles() const
+{
+    QString serverFolder;
+    tryToAdminister("SELECT @@datadir", &serverFolder);
+    const QDir folder(serverFolder + m_databaseName);
+    return folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).join(' ');
 }
 
 TestProject::~TestProject()
@@ -83,7 +86,7 @@ TestProject::~TestProject()
         error = tryToAdminister(drop);
     }
     if (!error.isEmpty())
-        qFatal("%s", qUtf8Printable(error));
+        qFatal("%s; left: %s", qUtf8Printable(error), qUtf8Printable(databaseFiles()));
 }
 
 bool TestProject::isMariaDb()

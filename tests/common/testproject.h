@@ -28,6 +28,9 @@ public:
     QString filePath(const QString &name) const;
 
 private:
+    /// What the server's folder of the test's database holds.
+    QString databaseFiles() const;
+
     QTemporaryDir m_folder;
     QString m_databaseName;
 };
