@@ -209,7 +209,7 @@ bool Connection::prepare(const QString &statement, QSqlQuery &query)
 
 bool Connection::fail(const QString &statement, const QSqlQuery &query)
 {
-    const QString text = errorText(query.lastError());
+    const QSqlError error = query.lastError();
     m_prepared.remove(statement);
 
     const Engine::State state = m_engine->state(m_database);
@@ -220,7 +220,9 @@ bool Connection::fail(const QString &statement, const QSqlQuery &query)
         m_transactionLost = true;
         m_connected = m_connected && QSqlQuery(m_database).exec("BEGIN");
     }
-    return reportError(text, statement);
+    reportError(errorText(error), statement);
+    m_lockTimedOut = m_engine->isLockTimeout(error);
+    return false;
 }
 
 bool Connection::begin()
@@ -272,6 +274,25 @@ bool Connection::atomically(const std::function<bool()> &work)
     if (!work())
         setRollbackOnly(true);
     return commit();
+}
+
+bool Connection::atomicallyOrElse(const std::function<bool()> &work,
+                                  const std::function<bool()> &instead)
+{
+    m_lockTimedOut = false;
+    m_heldReports.append(QVector<Report>());
+    const bool done = atomically(work);
+    const QVector<Report> held = m_heldReports.takeLast();
+
+    const bool hopeless = (m_inTransaction && m_transactionLost) || m_lockTimedOut;
+    if (done || hopeless) {
+        for (const Report &report : held)
+            tell(report);
+        return done;
+    }
+    for (const Report &report : held)
+        tez_public::log(log4cplus::DEBUG_LOG_LEVEL, "Tried another way after: " + report.logged);
+    return instead();
 }
 
 bool Connection::runInSavepoint(const std::function<bool()> &work)
@@ -333,9 +354,15 @@ bool Connection::endBatch()
     return true;
 }
 
+int Connection::maxBoundValues()
+{
+    return open() ? m_engine->maxBoundValues(m_database) : 0;
+}
+
 bool Connection::refuse(const QString &text)
 {
     m_lastError = text;
+    m_lockTimedOut = false;
     return false;
 }
 
@@ -343,7 +370,16 @@ bool Connection::reportError(const QString &text, const QString &statement)
 {
     const QString context =
         statement.isEmpty() ? "" : " -- " + statement.left(loggedStatementLength);
-    tez_public::log(log4cplus::ERROR_LOG_LEVEL, text + context);
-    emit TezTableDataMgr::getInstance()->databaseError(text);
+    tell({text, text + context});
     return refuse(text);
+}
+
+void Connection::tell(const Report &report)
+{
+    if (!m_heldReports.isEmpty()) {
+        m_heldReports.last().append(report);
+        return;
+    }
+    tez_public::log(log4cplus::ERROR_LOG_LEVEL, report.logged);
+    emit TezTableDataMgr::getInstance()->databaseError(report.text);
 }

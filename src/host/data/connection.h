@@ -47,12 +47,20 @@ public:
     /// Whether the latest commit() that stored nothing had to close the connection to undo it.
     bool rollbackFailed() const { return m_rollbackFailed; }
     bool atomically(const std::function<bool()> &work);
+    /// atomically(\a work), and if that fails, \a instead: for work that has a faster way, whose
+    /// failures the slower one tells better. What \a work meets is told only if \a instead cannot
+    /// succeed and so does not run: once the transaction is lost, or when a wait for another
+    /// session's lock ran out, which \a instead would wait for again.
+    bool atomicallyOrElse(const std::function<bool()> &work, const std::function<bool()> &instead);
     /// Calls \a undo, if \a context still lives, when what is written from now on is rolled back.
     /// It must restore the whole context: within one savepoint, only a context's first is kept.
     void onRollback(QObject *context, const std::function<void()> &undo);
 
     void beginBatch();
     bool endBatch();
+
+    /// How many values one statement may bind.
+    int maxBoundValues();
 
     /// Both keep \a text as the last error and return false. A refusal is the caller's mistake; an
     /// error is also logged and signalled.
@@ -66,6 +74,12 @@ private:
         QPointer<QObject> context;
         std::function<void()> action;
     };
+    struct Report
+    {
+        QString text;
+        /// With the statement.
+        QString logged;
+    };
 
     explicit Connection(std::shared_ptr<const Engine> engine);
 
@@ -74,11 +88,17 @@ private:
     bool fail(const QString &statement, const QSqlQuery &query);
     bool runInSavepoint(const std::function<bool()> &work);
     void undoDownTo(int count);
+    /// Logs and signals \a report, unless it is held back.
+    void tell(const Report &report);
 
     const std::shared_ptr<const Engine> m_engine;
     QSqlDatabase m_database;
     bool m_connected = false;
     QString m_lastError;
+    /// The latest failure was the end of a wait for another session's lock.
+    bool m_lockTimedOut = false;
+    /// What atomicallyOrElse() holds back, innermost last.
+    QVector<QVector<Report>> m_heldReports;
 
     bool m_inTransaction = false;
     bool m_rollbackOnly = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Connection;
+class QSqlError;
 struct SqlStatement;
 struct TableDefinition;
 
@@ -30,6 +31,11 @@ public:
     virtual QString open(QSqlDatabase &database) const = 0;
     /// Asked after an error, which may have ended the transaction or the connection.
     virtual State state(const QSqlDatabase &database) const = 0;
+    /// Whether \a error ended a wait for a lock that another session holds: the same work would
+    /// wait as long again.
+    virtual bool isLockTimeout(const QSqlError &error) const = 0;
+    /// How many values one statement of \a database may bind.
+    virtual int maxBoundValues(const QSqlDatabase &database) const = 0;
     /// The statement that starts a transaction which is going to write.
     virtual QString beginStatement() const = 0;
     virtual bool callProcedure(Connection &connection, const QString &name,

@@ -110,6 +110,18 @@ Engine::State MariaDbEngine::state(const QSqlDatabase &database) const
     return query.value(0).toInt() ? State::InTransaction : State::Idle;
 }
 
+bool MariaDbEngine::isLockTimeout(const QSqlError &error) const
+{
+    // ER_LOCK_WAIT_TIMEOUT, for a row lock and for the lock of a table's definition alike.
+    return error.nativeErrorCode() == "1205";
+}
+
+int MariaDbEngine::maxBoundValues(const QSqlDatabase &) const
+{
+    // The protocol numbers the parameters of a prepared statement in two bytes.
+    return 65535;
+}
+
 QString MariaDbEngine::beginStatement() const
 {
     return "START TRANSACTION";

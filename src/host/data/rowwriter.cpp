@@ -10,9 +10,6 @@ namespace RowWriter {
 
 namespace {
 
-/// Fewer than either engine takes in one statement.
-constexpr int valuesPerStatement = 30000;
-
 QVariantList boundRow(const TableDefinition &definition, const QStringList &row)
 {
     QVariantList values;
@@ -56,7 +53,8 @@ bool insert(const TableDefinition &definition, const QStringList &row)
 bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows)
 {
     const int columns = definition.columns.size();
-    const int rowsPerStatement = qMax(1, valuesPerStatement / qMax(1, columns));
+    Connection &connection = Connection::current();
+    const int rowsPerStatement = qMax(1, connection.maxBoundValues() / qMax(1, columns));
     const QString marks = '(' + QString("?,").repeated(columns).chopped(1) + ')';
     for (int first = 0; first < rows.size(); first += rowsPerStatement) {
         const QList<QStringList> some = rows.mid(first, rowsPerStatement);
@@ -66,7 +64,7 @@ bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows
         const QString statement = sql("INSERT INTO %1 (%2) VALUES %3", Identifier{definition.table},
                                       SqlFragment{definition.columns.names().join(',')},
                                       SqlFragment{(marks + ',').repeated(some.size()).chopped(1)});
-        if (!Connection::current().execute(statement, values))
+        if (!connection.execute(statement, values))
             return false;
     }
     return true;

@@ -13,7 +13,7 @@ namespace RowWriter {
 QStringList normalized(const TableDefinition &definition, QStringList row);
 
 bool insert(const TableDefinition &definition, const QStringList &row);
-/// Inserts the rows with as few statements as the engines take bound values for: a statement
+/// Inserts the rows with as few statements as the connection takes bound values for: a statement
 /// costs SQLite more than its rows when triggers write many of them. Not atomic by itself.
 bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows);
 /// Fails when no row has \a key.

@@ -82,6 +82,19 @@ Engine::State SqliteEngine::state(const QSqlDatabase &database) const
     return sqlite3_get_autocommit(handle) ? State::Idle : State::InTransaction;
 }
 
+bool SqliteEngine::isLockTimeout(const QSqlError &error) const
+{
+    // The extended codes of a busy database keep SQLITE_BUSY in their low byte.
+    return (error.nativeErrorCode().toInt() & 0xff) == SQLITE_BUSY;
+}
+
+int SqliteEngine::maxBoundValues(const QSqlDatabase &database) const
+{
+    // Each connection has its own; builds before 3.32 start at 999.
+    sqlite3 *handle = handleOf(database);
+    return handle ? sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 999;
+}
+
 QString SqliteEngine::beginStatement() const
 {
     // A deferred transaction that has read cannot wait for the write lock any more.

@@ -13,6 +13,8 @@ public:
     QString driver() const override;
     QString open(QSqlDatabase &database) const override;
     State state(const QSqlDatabase &database) const override;
+    bool isLockTimeout(const QSqlError &error) const override;
+    int maxBoundValues(const QSqlDatabase &database) const override;
     QString beginStatement() const override;
     bool callProcedure(Connection &connection, const QString &name,
                        const QStringList &arguments) const override;

@@ -73,6 +73,12 @@ bool TezTableDataMgr::atomically(const std::function<bool()> &work)
     return Connection::current().atomically(work);
 }
 
+bool TezTableDataMgr::atomicallyOrElse(const std::function<bool()> &work,
+                                       const std::function<bool()> &instead)
+{
+    return Connection::current().atomicallyOrElse(work, instead);
+}
+
 bool TezTableDataMgr::executeOnly(const QString &statement)
 {
     return Connection::current().execute(statement);

@@ -42,6 +42,11 @@ public:
 
     /// Makes several calls one: if \a work returns false, nothing of it stays.
     bool atomically(const std::function<bool()> &work);
+    /// atomically(\a work), and if that fails, \a instead: for work that has a faster way, whose
+    /// failures the slower one tells better. What \a work meets is told only if \a instead cannot
+    /// succeed and so does not run: once the transaction is lost, or when a wait for another
+    /// session's lock ran out, which \a instead would wait for again.
+    bool atomicallyOrElse(const std::function<bool()> &work, const std::function<bool()> &instead);
 
     bool executeOnly(const QString &statement);
     /// An empty list succeeds.

@@ -114,10 +114,11 @@ private:
 bool KitBuilder::build(const QString &kitTag, const QVector<Row> &rows)
 {
     m_db->beginBatch();
-    // Whatever fails at once is done again row by row, which tells the failure as it happens.
-    const bool built =
-        prepare(kitTag)
-        && (m_db->atomically([&] { return buildAtOnce(rows); }) || buildRowByRow(rows));
+    // Whatever fails at once is done again row by row, which tells the failure as it happens;
+    // unless it could only fail again.
+    const bool built = prepare(kitTag)
+                       && m_db->atomicallyOrElse([&] { return buildAtOnce(rows); },
+                                                 [&] { return buildRowByRow(rows); });
     m_db->endBatch();
     return built;
 }

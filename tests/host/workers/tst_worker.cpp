@@ -1,14 +1,26 @@
 #include "data/sqltext.h"
+#include "data/tezdbdesign.h"
+#include "data/teztabledatamgr.h"
 #include "testproject.h"
 #include "wiring.h"
 #include "workers/worker.h"
 
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+
+#include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
 const QString sampleRtu = "STA.POWER.CH1.RTU1";
+const QString kitFailed = "套件 10kV馈线套件 实例化失败\n";
 
 /// Instantiates the sample's kit and returns what the worker reports.
 QString instantiate(const QStringList &rtus, const QStringList &groups, const QStringList &names,
@@ -26,7 +38,120 @@ QString instantiateOneFeeder()
     return instantiate({sampleRtu}, {"STA.G"}, {"D"}, {""});
 }
 
+/// The connection of this thread, on SQLite.
+sqlite3 *sqliteHandle()
+{
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+/// How often the database has been asked to store a front-end device, including the times that
+/// were rolled back. Only this thread's connection counts.
+class Tries
+{
+public:
+    explicit Tries(const QString &deviceTag)
+    {
+        const QString condition = sql("NEW.TAG_NAME = '%1'", deviceTag);
+        if (TestProject::isMariaDb()) {
+            Db::exec("SET @tries = 0");
+            Db::exec(sql("CREATE TRIGGER tries BEFORE INSERT ON fes_dev_info FOR EACH ROW "
+                         "IF %1 THEN SET @tries = @tries + 1; END IF",
+                         SqlFragment{condition}));
+            return;
+        }
+        counted = 0;
+        const auto count = [](sqlite3_context *context, int, sqlite3_value **) {
+            ++counted;
+            sqlite3_result_null(context);
+        };
+        QCOMPARE(sqlite3_create_function(sqliteHandle(), "tried", 0, SQLITE_UTF8, nullptr, count,
+                                         nullptr, nullptr),
+                 SQLITE_OK);
+        Db::exec(sql("CREATE TRIGGER tries BEFORE INSERT ON fes_dev_info WHEN %1 "
+                     "BEGIN SELECT tried(); END",
+                     SqlFragment{condition}));
+    }
+
+    int count() const
+    {
+        return TestProject::isMariaDb() ? Db::value("SELECT @tries").toInt() : counted;
+    }
+
+private:
+    static inline int counted = 0;
+};
+
+/// Another session of the same database, on a thread of its own: it writes \a statements in a
+/// transaction, then runs \a meanwhile, if any, or else waits until it is destroyed, and rolls
+/// back.
+class OtherSession
+{
+public:
+    OtherSession(const QStringList &statements, const std::function<void()> &meanwhile = {})
+        : m_thread(QThread::create([=] {
+            TezTableDataMgr *db = TezTableDataMgr::getInstance();
+            m_wrote = db->startTransaction().isEmpty() && db->executeOnly(statements);
+            m_written.release();
+            if (m_wrote && meanwhile)
+                meanwhile();
+            else
+                m_done.acquire();
+            db->resetTransactionExe(false);
+            db->commit();
+        }))
+    {
+        m_thread->start();
+        m_written.acquire();
+    }
+
+    ~OtherSession()
+    {
+        m_done.release();
+        m_thread->wait();
+    }
+
+    bool wrote() const { return m_wrote; }
+
+private:
+    QSemaphore m_written;
+    QSemaphore m_done;
+    bool m_wrote = false;
+    const std::unique_ptr<QThread> m_thread;
+};
+
+/// Waits, on another connection, until this thread's connection has been storing front-end
+/// devices for longer than it takes: it must be waiting for a lock.
+std::function<void()> untilWaiting()
+{
+    const QString waiting = sql("SELECT count(*) FROM information_schema.processlist WHERE ID = %1 "
+                                "AND INFO LIKE 'INSERT INTO FES_DEV_INFO %' AND TIME_MS > 500",
+                                Db::value("SELECT connection_id()").toInt());
+    return [=] {
+        int count = 0;
+        bool isNull = false;
+        for (int attempt = 0; attempt < 3000 && count == 0; ++attempt) {
+            QThread::msleep(10);
+            TezDbDesign().getMax(waiting, count, isNull);
+        }
+    };
+}
+
+/// The lines of the log at level ERROR.
+int loggedErrors(const TestProject &project)
+{
+    QFile log(project.home() + "/log/plantforge.log");
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    return QString::fromUtf8(log.readAll())
+        .count(QRegularExpression("^\\S+ \\S+ ERROR ", QRegularExpression::MultilineOption));
+}
+
+enum class Fault { RowOrder, SameDeviceTwice, LostTransaction, HeldLock };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class tst_Worker : public QObject
 {
@@ -39,6 +164,9 @@ private slots:
     void relatesALargeDevice();
     void storesNothingOfAKitThatFails_data();
     void storesNothingOfAKitThatFails();
+    void keepsToTheValuesThatAStatementTakes();
+    void tellsOnlyTheOutcome_data();
+    void tellsOnlyTheOutcome();
 };
 
 void tst_Worker::devicesTakeTheirValuesFromTemplateGroupAndRtu()
@@ -196,6 +324,137 @@ void tst_Worker::storesNothingOfAKitThatFails()
     QVERIFY2(error.contains(cause), qUtf8Printable(error));
     QCOMPARE(backEndRows(), before);
     QCOMPARE(Db::count("dev_info"), 2);
+    QCOMPARE(Db::count("fes_dev_info"), 2);
+}
+
+void tst_Worker::keepsToTheValuesThatAStatementTakes()
+{
+    TestProject project;
+    Db::exec("INSERT INTO dev_group (TAG_NAME) VALUES ('STA.G'), ('STA.H'), ('STA.I')");
+    // How many front-end devices there are when each back-end device arrives.
+    Db::exec("CREATE TABLE arrivals (FES_DEVICES INT)");
+    Db::exec("CREATE TRIGGER arrival AFTER INSERT ON dev_info FOR EACH ROW "
+             "BEGIN INSERT INTO arrivals SELECT count(*) FROM fes_dev_info; END");
+    // Two rows of either device table to a statement; builds before 3.32 take 999.
+    if (!TestProject::isMariaDb())
+        sqlite3_limit(sqliteHandle(), SQLITE_LIMIT_VARIABLE_NUMBER, 24);
+    QSignalSpy errors(TezTableDataMgr::getInstance(), &TezTableDataMgr::databaseError);
+
+    QCOMPARE(instantiate({sampleRtu, sampleRtu, sampleRtu}, {"STA.G", "STA.H", "STA.I"},
+                         {"D", "E", "F"}, {"", "", ""}),
+             "");
+
+    QCOMPARE(errors.size(), 0);
+    // All front-end devices came first: the kit was stored at once, not row by row.
+    QCOMPARE(Db::value("SELECT min(FES_DEVICES) FROM arrivals"),
+             QString::number(Db::count("fes_dev_info")));
+    for (const QString name : {"D", "E", "F"})
+        QCOMPARE(wiring("STA."
+                            + QString(name == "D"   ? "G"
+                                      : name == "E" ? "H"
+                                                    : "I")
+                            + "_FEEDER",
+                        sampleRtu + '.' + name),
+                 feederWiring());
+}
+
+void tst_Worker::tellsOnlyTheOutcome_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("stored");
+    /// How often the second front-end device is stored, if that counts.
+    QTest::addColumn<int>("tries");
+
+    // Stored at once, the second front-end device would come before the first back-end device.
+    QTest::newRow("done again row by row") << Fault::RowOrder << true << -1;
+    QTest::newRow("the same device twice") << Fault::SameDeviceTwice << false << -1;
+    // The first attempt is not repeated when it could only fail again.
+    QTest::newRow("lost transaction") << Fault::LostTransaction << false << 1;
+    // SQLite waits for the lock before the transaction begins.
+    QTest::newRow("held lock") << Fault::HeldLock << false << (TestProject::isMariaDb() ? 1 : 0);
+}
+
+void tst_Worker::tellsOnlyTheOutcome()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, stored);
+    QFETCH(int, tries);
+    TestProject project;
+    const bool onMariaDb = TestProject::isMariaDb();
+    Db::exec("INSERT INTO dev_group (TAG_NAME) VALUES ('STA.G'), ('STA.H')");
+    const QString second = sampleRtu + ".E";
+    const Tries triesOfSecond(second);
+    const QStringList before = backEndRows();
+
+    std::unique_ptr<OtherSession> other;
+    std::optional<QSqlDatabase> locking;
+    switch (fault) {
+    case Fault::RowOrder:
+        Db::refuse("INSERT", "fes_dev_info",
+                   "NEW.DEV_NAME = 'E' AND NOT EXISTS "
+                   "(SELECT 1 FROM dev_info WHERE TAG_NAME = 'STA.G_FEEDER')");
+        break;
+    case Fault::SameDeviceTwice:
+        break;
+    case Fault::LostTransaction:
+        if (!onMariaDb) {
+            Db::exec("CREATE TRIGGER lose BEFORE INSERT ON dev_info "
+                     "WHEN NEW.GROUP_TAG_NAME = 'STA.H' BEGIN SELECT RAISE(ROLLBACK, 'lost'); END");
+            break;
+        }
+        // The other session, having written more, wins the deadlock.
+        Db::exec("CREATE TABLE ballast (N INT PRIMARY KEY)");
+        other = std::make_unique<OtherSession>(
+            QStringList{"INSERT INTO ballast WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL "
+                        "SELECT i + 1 FROM n WHERE i < 900) SELECT i FROM n",
+                        sql("INSERT INTO fes_dev_info (TAG_NAME) VALUES ('%1')", second)},
+            [first = sampleRtu + ".D", waiting = untilWaiting()] {
+                waiting();
+                TezTableDataMgr::getInstance()->executeOnly(
+                    sql("INSERT INTO fes_dev_info (TAG_NAME) VALUES ('%1')", first));
+            });
+        QVERIFY(other->wrote());
+        break;
+    case Fault::HeldLock:
+        if (onMariaDb) {
+            Db::exec("SET SESSION innodb_lock_wait_timeout = 1");
+            other = std::make_unique<OtherSession>(
+                QStringList{sql("INSERT INTO fes_dev_info (TAG_NAME) VALUES ('%1')", second)});
+            QVERIFY(other->wrote());
+        } else {
+            sqlite3_busy_timeout(sqliteHandle(), 100);
+            locking = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), "locking");
+            QVERIFY(locking->open() && QSqlQuery(*locking).exec("BEGIN EXCLUSIVE"));
+        }
+        break;
+    }
+    QSignalSpy errors(TezTableDataMgr::getInstance(), &TezTableDataMgr::databaseError);
+
+    const QString told = instantiate({sampleRtu, sampleRtu}, {"STA.G", "STA.H"},
+                                     {"D", fault == Fault::SameDeviceTwice ? "D" : "E"}, {"", ""});
+    other.reset();
+    if (locking) {
+        locking->close();
+        locking.reset();
+        QSqlDatabase::removeDatabase("locking");
+    }
+
+    if (tries >= 0)
+        QCOMPARE(triesOfSecond.count(), tries);
+    QCOMPARE(loggedErrors(project), errors.size());
+    if (stored) {
+        QCOMPARE(told, "");
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(wiring("STA.H_FEEDER", second), feederWiring());
+        return;
+    }
+    QCOMPARE(errors.size(), 1);
+    const QString reason = errors.first().first().toString();
+    if (fault == Fault::SameDeviceTwice)
+        QCOMPARE(told, kitFailed + "前置设备 " + sampleRtu + ".D: " + reason);
+    else
+        QCOMPARE(told, kitFailed + reason);
+    QCOMPARE(backEndRows(), before);
     QCOMPARE(Db::count("fes_dev_info"), 2);
 }
 
