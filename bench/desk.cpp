@@ -1,5 +1,6 @@
 #include "desk.h"
 
+#include "data/connection.h"
 #include "mainwindow.h"
 #include "pointkinds.h"
 #include "widgets/teztable.h"
@@ -88,6 +89,7 @@ void Desk::measure(const std::function<void()> &operation)
 {
     QCoreApplication::processEvents();
     resetPeakMemory();
+    Connection::takeLongestStatement();
     QElapsedTimer timer;
     timer.start();
 
@@ -96,7 +98,9 @@ void Desk::measure(const std::function<void()> &operation)
     QCoreApplication::processEvents();
     m_window->repaint();
 
-    m_figure = {timer.nsecsElapsed() / 1e9, peakMegabytes()};
+    const StatementTime longest = Connection::takeLongestStatement();
+    m_figure = {timer.nsecsElapsed() / 1e9, peakMegabytes(), longest.nanoseconds / 1e9,
+                longest.statement.simplified().left(60)};
 }
 
 QWidget &Desk::window() const

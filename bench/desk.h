@@ -17,6 +17,9 @@ struct Figure
     double seconds = 0;
     /// The most memory that the whole process held meanwhile.
     double megabytes = 0;
+    /// The longest that one statement took on any connection meanwhile, and its beginning.
+    double statementSeconds = 0;
+    QString statement = {};
 };
 
 /// A template page as the user finds it, and the tables behind it.

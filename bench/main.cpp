@@ -37,7 +37,9 @@ private slots:
         Desk desk(m_project, m_size);
         m_step.run(desk);
         QCOMPARE(desk.figure().seconds > 0, !m_step.title.isEmpty());
-        std::printf("figure %f %f\n", desk.figure().seconds, desk.figure().megabytes);
+        const Figure &figure = desk.figure();
+        std::printf("figure %f %f %f %s\n", figure.seconds, figure.megabytes,
+                    figure.statementSeconds, qUtf8Printable(figure.statement));
     }
 
 private:
@@ -75,10 +77,12 @@ std::optional<Figure> runInOwnProcess(int step, const QString &home, const QStri
     return runInOwnProcess<Figure>(
         {"--step", QString::number(step), "--home", home, "--database", databaseUrl},
         [](const QByteArray &output) -> std::optional<Figure> {
-            const auto figure = QRegularExpression(R"(figure (\S+) (\S+))").match(output);
+            const auto figure =
+                QRegularExpression(R"(figure (\S+) (\S+) (\S+) ?(.*))").match(output);
             if (!figure.hasMatch())
                 return {};
-            return Figure{figure.captured(1).toDouble(), figure.captured(2).toDouble()};
+            return Figure{figure.captured(1).toDouble(), figure.captured(2).toDouble(),
+                          figure.captured(3).toDouble(), figure.captured(4).trimmed()};
         });
 }
 
@@ -140,7 +144,8 @@ int runBenchmark(const QVector<Step> &steps, const QVector<Soak> &soaks, const P
             || !runSoaks(soaks, engines[index].engine, soakMemory[index]))
             return EXIT_FAILURE;
     }
-    std::fputs(qPrintable(markdownTable(steps, engines) + floorLines(steps, engines, size)),
+    std::fputs(qPrintable(markdownTable(steps, engines) + floorLines(steps, engines, size)
+                          + longestStatements(steps, engines)),
                stdout);
     std::fputs(qPrintable("\n" + soakTable(soaks, engineNames, soakMemory)), stdout);
     return EXIT_SUCCESS;

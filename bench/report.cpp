@@ -43,6 +43,16 @@ QString costLine(const Step &step, int index, const QVector<EngineFigures> &engi
     return line(cells << goalText(step.goal));
 }
 
+QString statementLine(const Step &step, int index, const QVector<EngineFigures> &engines)
+{
+    QStringList cells{"the longest single statement of the larger"};
+    for (const EngineFigures &each : engines) {
+        cells += {cell(each.figures[index].statementSeconds, 2, "s", step.goal.statementSeconds),
+                  QString()};
+    }
+    return line(cells << QString("%1 s").arg(step.goal.statementSeconds));
+}
+
 QString growthLine(const Step &step, int index, const QVector<EngineFigures> &engines)
 {
     QStringList cells{"the larger of these two against the smaller"};
@@ -63,6 +73,23 @@ QString markdownTable(const QVector<Step> &steps, const QVector<EngineFigures> &
             table += costLine(steps[index], index, engines);
         if (steps[index].goal.timesPrevious > 0)
             table += growthLine(steps[index], index, engines);
+        if (steps[index].goal.statementSeconds > 0)
+            table += statementLine(steps[index], index, engines);
     }
     return table;
+}
+
+QString longestStatements(const QVector<Step> &steps, const QVector<EngineFigures> &engines)
+{
+    QString text;
+    for (int index = 0; index < steps.size(); ++index) {
+        if (steps[index].goal.statementSeconds <= 0)
+            continue;
+        QStringList statements;
+        for (const EngineFigures &each : engines)
+            statements.append(QString("%1 `%2…`").arg(each.engine, each.figures[index].statement));
+        text += QString("\nThe longest statement of \"%1\": %2.\n")
+                    .arg(steps[index].title, statements.join(", "));
+    }
+    return text;
 }

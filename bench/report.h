@@ -14,3 +14,5 @@ struct EngineFigures
 
 /// The figures beside their goals, in Markdown. One that misses its goal is marked.
 QString markdownTable(const QVector<Step> &steps, const QVector<EngineFigures> &engines);
+/// Which statements were the longest of the steps that show them.
+QString longestStatements(const QVector<Step> &steps, const QVector<EngineFigures> &engines);

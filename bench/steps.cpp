@@ -281,7 +281,7 @@ QVector<Step> steps(const Plant::Size &size)
         {"plant", choose + "back-end, table mode", {0.2}, with(chooseTemplate, View::BackTable)},
         {"plant", choose + "front-end", {0.2}, with(chooseTemplate, View::Fes)},
         {"small", instantiation(size.fewRows), {}, with(instantiate, size.fewRows)},
-        {"plant", instantiation(size.rows), {10, 300, 12}, with(instantiate, size.rows)},
+        {"plant", instantiation(size.rows), {10, 300, 12, 3}, with(instantiate, size.rows)},
         {"plant", push + "back-end, detail mode", {0.2}, pushFromPanel},
         {"plant", push + "back-end, table mode", {0.2}, with(pushFromTable, View::BackTable)},
         {"plant", push + "front-end", {0.2}, with(pushFromTable, View::Fes)},

@@ -15,6 +15,8 @@ struct Goal
     int megabytes = 0;
     /// How many times as long as the step before it the operation may take.
     int timesPrevious = 0;
+    /// How long its longest single statement may take, on either engine; 0 shows none.
+    double statementSeconds = 0;
 };
 
 /// One piece of the benchmark. It runs in a process of its own, in the project as the steps before

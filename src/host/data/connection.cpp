@@ -7,11 +7,14 @@
 #include "data/values.h"
 #include "logger.h"
 
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -31,6 +34,32 @@ QString connectionName()
     if (QThread::currentThread() == QCoreApplication::instance()->thread())
         return QSqlDatabase::defaultConnection;
     return "thread-" + QString::number(quintptr(QThread::currentThreadId()));
+}
+
+/// The longest statement of all threads since it was last taken.
+struct LongestStatement
+{
+    QMutex mutex;
+    std::atomic<qint64> nanoseconds{0};
+    QString statement;
+};
+
+LongestStatement &longestStatement()
+{
+    static LongestStatement longest;
+    return longest;
+}
+
+void noteTime(const QString &statement, qint64 nanoseconds)
+{
+    LongestStatement &longest = longestStatement();
+    if (nanoseconds <= longest.nanoseconds.load(std::memory_order_relaxed))
+        return;
+    const QMutexLocker lock(&longest.mutex);
+    if (nanoseconds > longest.nanoseconds) {
+        longest.nanoseconds = nanoseconds;
+        longest.statement = statement.left(loggedStatementLength);
+    }
 }
 
 QString createScratchTable(const Engine &engine, const QSqlDatabase &database)
@@ -184,14 +213,18 @@ bool Connection::run(const QString &statement, const QVariantList &values, QSqlQ
             statement);
     }
     query.setForwardOnly(true);
-    if (values.isEmpty())
-        return query.exec(statement) || fail(statement, query);
-
-    if (!prepare(statement, query))
-        return fail(statement, query);
-    for (int index = 0; index < values.size(); ++index)
-        query.bindValue(index, values[index]);
-    return query.exec() || fail(statement, query);
+    QElapsedTimer timer;
+    timer.start();
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = query.exec(statement);
+    } else if (prepare(statement, query)) {
+        for (int index = 0; index < values.size(); ++index)
+            query.bindValue(index, values[index]);
+        ran = query.exec();
+    }
+    noteTime(statement, timer.nsecsElapsed());
+    return ran || fail(statement, query);
 }
 
 bool Connection::prepare(const QString &statement, QSqlQuery &query)
@@ -357,6 +390,13 @@ bool Connection::endBatch()
 int Connection::maxBoundValues()
 {
     return open() ? m_engine->maxBoundValues(m_database) : 0;
+}
+
+StatementTime Connection::takeLongestStatement()
+{
+    LongestStatement &longest = longestStatement();
+    const QMutexLocker lock(&longest.mutex);
+    return {longest.nanoseconds.exchange(0), std::exchange(longest.statement, {})};
 }
 
 bool Connection::refuse(const QString &text)

@@ -17,6 +17,14 @@ QString errorText(const QSqlError &error);
 /// A text to bind: an empty one must not arrive as NULL.
 QVariant boundText(const QString &text);
 
+/// How long a statement took.
+struct StatementTime
+{
+    qint64 nanoseconds = 0;
+    /// Its beginning.
+    QString statement;
+};
+
 /// One thread's connection to the project database, with its transaction. It is the inside of
 /// TezTableDataMgr, whose contract it keeps, and the parent of the thread's table models.
 class Connection : public QObject
@@ -61,6 +69,8 @@ public:
 
     /// How many values one statement may bind.
     int maxBoundValues();
+    /// The longest that one statement has taken on any thread since the last call.
+    static StatementTime takeLongestStatement();
 
     /// Both keep \a text as the last error and return false. A refusal is the caller's mistake; an
     /// error is also logged and signalled.

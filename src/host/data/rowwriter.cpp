@@ -50,14 +50,16 @@ bool insert(const TableDefinition &definition, const QStringList &row)
         boundRow(definition, row));
 }
 
-bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows)
+bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows,
+               int rowsPerStatement)
 {
-    const int columns = definition.columns.size();
     Connection &connection = Connection::current();
-    const int rowsPerStatement = qMax(1, connection.maxBoundValues() / qMax(1, columns));
+    const int columns = definition.columns.size();
+    const int rowsAtOnce =
+        qBound(1, connection.maxBoundValues() / qMax(1, columns), rowsPerStatement);
     const QString marks = '(' + QString("?,").repeated(columns).chopped(1) + ')';
-    for (int first = 0; first < rows.size(); first += rowsPerStatement) {
-        const QList<QStringList> some = rows.mid(first, rowsPerStatement);
+    for (int first = 0; first < rows.size(); first += rowsAtOnce) {
+        const QList<QStringList> some = rows.mid(first, rowsAtOnce);
         QVariantList values;
         for (const QStringList &row : some)
             values += boundRow(definition, row);

@@ -13,9 +13,11 @@ namespace RowWriter {
 QStringList normalized(const TableDefinition &definition, QStringList row);
 
 bool insert(const TableDefinition &definition, const QStringList &row);
-/// Inserts the rows with as few statements as the connection takes bound values for: a statement
-/// costs SQLite more than its rows when triggers write many of them. Not atomic by itself.
-bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows);
+/// Inserts the rows with as few statements as the connection takes bound values for, and at most
+/// \a rowsPerStatement in each: a statement costs SQLite more than its rows when triggers write
+/// many of them. Not atomic by itself.
+bool insertAll(const TableDefinition &definition, const QList<QStringList> &rows,
+               int rowsPerStatement);
 /// Fails when no row has \a key.
 bool update(const TableDefinition &definition, const QMap<QString, QString> &key,
             const QStringList &row);

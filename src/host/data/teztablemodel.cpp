@@ -246,7 +246,7 @@ bool TezTableModel::addRows(const QList<QStringList> &rows, bool show)
     return true;
 }
 
-bool TezTableModel::addRowsAtOnce(const QList<QStringList> &rows, bool show)
+bool TezTableModel::addRowsAtOnce(const QList<QStringList> &rows, bool show, int rowsPerStatement)
 {
     if (!checkWritable())
         return false;
@@ -258,7 +258,7 @@ bool TezTableModel::addRowsAtOnce(const QList<QStringList> &rows, bool show)
         added.append(RowWriter::normalized(*m_definition, unwrapData(values)));
     }
     if (!Connection::current().atomically(
-            [&] { return RowWriter::insertAll(*m_definition, added); }))
+            [&] { return RowWriter::insertAll(*m_definition, added, rowsPerStatement); }))
         return false;
     if (show && m_loaded)
         appendLoadedRows(added);

@@ -72,10 +72,10 @@ public:
     /// With \a show, the new rows also join the loaded ones.
     bool addRow(const QStringList &values, bool show);
     bool addRows(const QList<QStringList> &rows, bool show);
-    /// The same, faster for many rows: all are checked, then stored together. A failure does not
-    /// say which row caused it, and a clash between two of the rows is only a database error;
-    /// addRows() tells both as they happen.
-    bool addRowsAtOnce(const QList<QStringList> &rows, bool show);
+    /// The same, faster for many rows: all are checked, then stored in few statements, each of at
+    /// most \a rowsPerStatement rows. A failure does not say which row caused it, and a clash
+    /// between two of the rows is only a database error; addRows() tells both as they happen.
+    bool addRowsAtOnce(const QList<QStringList> &rows, bool show, int rowsPerStatement);
     /// Writes a loaded row by the key it had, and fails if that row is gone. The loaded row follows
     /// whatever \a show says, and stays even if it no longer fits the filter.
     bool modifyRow(int row, const QStringList &values, bool show);

@@ -11,6 +11,8 @@ struct KitTemplates
         QString tag;
         QString description;
         QString deviceType;
+        /// What the database makes for each device of it: points, settings and data blocks.
+        int rowsPerDevice = 0;
     };
 
     /// Returns why the kit cannot be instantiated, in words for the user.

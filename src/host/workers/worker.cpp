@@ -47,6 +47,19 @@ RelationChange relate(const BackPoint &point, const KitPointMap &kit, const FesD
     return change;
 }
 
+/// Rows that the triggers of one statement may make. A statement takes the longer the more they
+/// make, and the connection gives up on a server that keeps it waiting for minutes.
+constexpr int rowsMadePerStatement = 5000;
+
+/// How many devices of the templates one statement may insert.
+int devicesPerStatement(const QVector<Template> &templates)
+{
+    int rowsPerDevice = 1;
+    for (const Template &each : templates)
+        rowsPerDevice = qMax(rowsPerDevice, each.rowsPerDevice);
+    return qMax(1, rowsMadePerStatement / rowsPerDevice);
+}
+
 /// The points that a kit relates, by group and RTU, each once.
 class RelatedPoints
 {
@@ -148,8 +161,10 @@ bool KitBuilder::buildAtOnce(const QVector<Row> &rows)
         for (const Match &device : std::as_const(devices))
             backDevices.append(m_backDevices->createRow(device));
     }
-    return m_fesDevices->addRowsAtOnce(fesDevices, false)
-           && m_backDevices->addRowsAtOnce(backDevices, false)
+    return m_fesDevices->addRowsAtOnce(fesDevices, false,
+                                       devicesPerStatement({m_templates.fesTemplate}))
+           && m_backDevices->addRowsAtOnce(backDevices, false,
+                                           devicesPerStatement(m_templates.backTemplates))
            && std::all_of(rows.begin(), rows.end(),
                           [this](const Row &row) { return relateDevices(row); })
            && m_db->executeOnly(m_related.statements());

@@ -165,6 +165,7 @@ private slots:
     void storesNothingOfAKitThatFails_data();
     void storesNothingOfAKitThatFails();
     void keepsToTheValuesThatAStatementTakes();
+    void boundsAStatementByTheRowsThatItMakes();
     void tellsOnlyTheOutcome_data();
     void tellsOnlyTheOutcome();
 };
@@ -356,6 +357,30 @@ void tst_Worker::keepsToTheValuesThatAStatementTakes()
                             + "_FEEDER",
                         sampleRtu + '.' + name),
                  feederWiring());
+}
+
+void tst_Worker::boundsAStatementByTheRowsThatItMakes()
+{
+    TestProject project;
+    // Each device of a front-end template of 2,500 points more is a statement's work.
+    QStringList points;
+    for (int point = 0; point < 2500; ++point)
+        points.append(sql("('FEEDER_RELAY', 'FEEDER_RELAY.X%1', 1, %1)", point));
+    Db::exec("INSERT INTO fes_dev_pt_temp_def (DEV_TP_NAME, TAG_NAME, POINT_TYPE, SEQ_NO) VALUES "
+             + points.join(','));
+    Db::exec("INSERT INTO dev_group (TAG_NAME) VALUES ('STA.G'), ('STA.H')");
+    // Within a statement, the time is that of its start.
+    Db::exec("CREATE TABLE starts (STARTED VARCHAR(40))");
+    Db::exec(sql(
+        "CREATE TRIGGER started AFTER INSERT ON fes_dev_info FOR EACH ROW "
+        "BEGIN INSERT INTO starts VALUES (%1); END",
+        SqlFragment{TestProject::isMariaDb() ? "NOW(6)" : "strftime('%Y-%m-%d %H:%M:%f', 'now')"}));
+
+    QCOMPARE(instantiate({sampleRtu, sampleRtu}, {"STA.G", "STA.H"}, {"D", "E"}, {"", ""}), "");
+
+    QCOMPARE(Db::count("starts"), 2);
+    QCOMPARE(Db::value("SELECT count(DISTINCT STARTED) FROM starts"), "2");
+    QVERIFY(Db::count(sql("fes_analog WHERE DEV_TAG = '%1.E'", sampleRtu)) > 2500);
 }
 
 void tst_Worker::tellsOnlyTheOutcome_data()
