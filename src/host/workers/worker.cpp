@@ -60,7 +60,7 @@ int devicesPerStatement(const QVector<Template> &templates)
     return qMax(1, rowsMadePerStatement / rowsPerDevice);
 }
 
-/// The points that a kit relates, by group and RTU, each once.
+/// The points that a kit relates, by RTU and group, each once.
 class RelatedPoints
 {
 public:
@@ -68,24 +68,24 @@ public:
     {
         if (!m_seen[group].contains(pointTag)) {
             m_seen[group].insert(pointTag);
-            m_tags[group][rtuTag].append(pointTag);
+            m_tags[rtuTag][group].append(pointTag);
         }
     }
 
-    /// The statements that give each point its RTU.
-    QStringList statements() const
+    QStringList rtuTags() const { return m_tags.keys(); }
+    /// The statements that give the points on \a rtuTag their RTU.
+    QStringList statements(const QString &rtuTag) const
     {
         QStringList statements;
-        for (auto group = m_tags.cbegin(); group != m_tags.cend(); ++group) {
-            for (auto rtu = group->cbegin(); rtu != group->cend(); ++rtu)
-                statements += rtuStatements(group.key(), rtu.key(), rtu.value());
-        }
+        const QMap<Common::TezGroup, QStringList> groups = m_tags.value(rtuTag);
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+            statements += rtuStatements(group.key(), rtuTag, group.value());
         return statements;
     }
 
 private:
     QMap<Common::TezGroup, QSet<QString>> m_seen;
-    QMap<Common::TezGroup, QMap<QString, QStringList>> m_tags;
+    QMap<QString, QMap<Common::TezGroup, QStringList>> m_tags;
 };
 
 /// Writes the devices of one kit into the open transaction. The database gives each new device its
@@ -109,10 +109,15 @@ private:
     bool readFesDevice(const Row &row, Match &device);
     bool readBackDevices(const Row &row, QVector<Match> &devices);
     bool relateDevices(const Row &row);
+    bool relateDevice(const RelationInfo &relation, const QString &rtuTag,
+                      const QVector<BackPoint> &points, const FesDevicePoints &fesDevice);
+    bool giveRtus();
 
     bool readRecord(const QString &statement, const QString &tag, const QString &missingText,
                     QStringList &record);
     bool addDevice(TezTableModel *model, const Match &values);
+    /// Fails with the latest error of the database, at what \a tag names.
+    bool failAt(const QString &what, const QString &tag);
     bool fail(const QString &error);
 
     TezTableDataMgr *const m_db = TezTableDataMgr::getInstance();
@@ -167,7 +172,7 @@ bool KitBuilder::buildAtOnce(const QVector<Row> &rows)
                                            devicesPerStatement(m_templates.backTemplates))
            && std::all_of(rows.begin(), rows.end(),
                           [this](const Row &row) { return relateDevices(row); })
-           && m_db->executeOnly(m_related.statements());
+           && giveRtus();
 }
 
 bool KitBuilder::buildRowByRow(const QVector<Row> &rows)
@@ -182,8 +187,7 @@ bool KitBuilder::buildRowByRow(const QVector<Row> &rows)
                && readBackDevices(row, devices) && std::all_of(devices.begin(), devices.end(), add)
                && relateDevices(row);
     };
-    return std::all_of(rows.begin(), rows.end(), build)
-           && m_db->executeOnly(m_related.statements());
+    return std::all_of(rows.begin(), rows.end(), build) && giveRtus();
 }
 
 bool KitBuilder::readFesDevice(const Row &row, Match &device)
@@ -232,28 +236,53 @@ bool KitBuilder::readBackDevices(const Row &row, QVector<Match> &devices)
 
 bool KitBuilder::relateDevices(const Row &row)
 {
-    for (const RelationInfo &relation : relations()) {
+    struct Device
+    {
+        QString tag;
         QVector<BackPoint> points;
+    };
+    for (const RelationInfo &relation : relations()) {
+        QVector<Device> devices;
+        bool anyPoint = false;
         for (const Template &from : m_templates.backTemplates) {
-            if (!readBackPoints(relation, kitDeviceTag(row.groupTag, from.tag) + '.', points))
-                return false;
+            Device device{kitDeviceTag(row.groupTag, from.tag), {}};
+            if (!readBackPoints(relation, device.tag + '.', device.points))
+                return failAt(m_backDevices->title(), device.tag);
+            anyPoint = anyPoint || !device.points.isEmpty();
+            devices.append(device);
         }
-        FesDevicePoints device;
-        if (!points.isEmpty() && !device.read(relation, row.fesDeviceTag()))
-            return false;
+        FesDevicePoints fesDevice;
+        if (anyPoint && !fesDevice.read(relation, row.fesDeviceTag()))
+            return failAt(m_fesDevices->title(), row.fesDeviceTag());
 
-        QVector<RelationChange> changes;
-        for (const BackPoint &point : std::as_const(points)) {
-            const RelationChange change = relate(point, m_pointMaps[relation.kind], device);
-            if (change.numbers.isEmpty())
-                continue;
-            changes.append(change);
-            m_related.add(relation.group, row.rtuTag, point.tag);
+        for (const Device &device : std::as_const(devices)) {
+            if (!relateDevice(relation, row.rtuTag, device.points, fesDevice))
+                return failAt(m_backDevices->title(), device.tag);
         }
-        if (!m_db->executeOnly(numberingStatements(relation, changes, CountChange::RaiseOnly)))
-            return false;
     }
     return true;
+}
+
+bool KitBuilder::relateDevice(const RelationInfo &relation, const QString &rtuTag,
+                              const QVector<BackPoint> &points, const FesDevicePoints &fesDevice)
+{
+    QVector<RelationChange> changes;
+    for (const BackPoint &point : points) {
+        const RelationChange change = relate(point, m_pointMaps[relation.kind], fesDevice);
+        if (change.numbers.isEmpty())
+            continue;
+        changes.append(change);
+        m_related.add(relation.group, rtuTag, point.tag);
+    }
+    return m_db->executeOnly(numberingStatements(relation, changes, CountChange::RaiseOnly));
+}
+
+bool KitBuilder::giveRtus()
+{
+    const QStringList rtuTags = m_related.rtuTags();
+    return std::all_of(rtuTags.begin(), rtuTags.end(), [this](const QString &rtuTag) {
+        return m_db->executeOnly(m_related.statements(rtuTag)) || failAt("RTU", rtuTag);
+    });
 }
 
 bool KitBuilder::readRecord(const QString &statement, const QString &tag,
@@ -269,8 +298,12 @@ bool KitBuilder::readRecord(const QString &statement, const QString &tag,
 bool KitBuilder::addDevice(TezTableModel *model, const Match &values)
 {
     return model->addRow(model->createRow(values), false)
-           || fail(
-               Worker::tr("%1 %2: %3").arg(model->title(), values["TAG_NAME"], m_db->lastError()));
+           || failAt(model->title(), values["TAG_NAME"]);
+}
+
+bool KitBuilder::failAt(const QString &what, const QString &tag)
+{
+    return fail(Worker::tr("%1 %2: %3").arg(what, tag, m_db->lastError()));
 }
 
 bool KitBuilder::fail(const QString &error)

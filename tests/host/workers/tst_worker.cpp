@@ -270,6 +270,7 @@ void tst_Worker::relatesALargeDevice()
 
 void tst_Worker::storesNothingOfAKitThatFails_data()
 {
+    const QString otherRtu = "STA.POWER.CH1.RTU2";
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("rtu");
     QTest::addColumn<QString>("group");
@@ -297,7 +298,9 @@ void tst_Worker::storesNothingOfAKitThatFails_data()
     secondRow("no RTU", "STA.POWER.CH1.X", "STA.H", "E", "RTU STA.POWER.CH1.X 不存在");
     secondRow("no group", sampleRtu, "STA.X", "E", "设备组 STA.X 不存在");
     secondRow("long name", sampleRtu, "STA.H", QString(65, 'n'), "不能超过64个字符");
-    secondRow("refused relation", sampleRtu, "STA.REFUSED", "E", "refused");
+    secondRow("refused relation", sampleRtu, "STA.REFUSED", "E",
+              kitFailed + "后台设备 STA.REFUSED_FEEDER: refused");
+    secondRow("refused RTU", otherRtu, "STA.H", "E", kitFailed + "RTU " + otherRtu + ": refused");
     // The devices of a kit are stored together; a failure among them still names its device.
     secondRow("the same device twice", sampleRtu, "STA.H", "D", sampleRtu + ".D\"已存在");
     secondRow("refused device", sampleRtu, "STA.NODEVICE", "E",
@@ -314,7 +317,9 @@ void tst_Worker::storesNothingOfAKitThatFails()
     TestProject project;
     Db::exec("INSERT INTO dev_group (TAG_NAME) VALUES ('STA.G'), ('STA.H'), ('STA.REFUSED'), "
              "('STA.NODEVICE')");
+    Db::exec("INSERT INTO fes_rtu_para (TAG_NAME, RTU_NO) VALUES ('STA.POWER.CH1.RTU2', 9)");
     Db::refuse("UPDATE", "mix_control", "NEW.TAG_NAME = 'STA.REFUSED_FEEDER.ZONE'");
+    Db::refuse("UPDATE", "analog", "NEW.RTU_TAG = 'STA.POWER.CH1.RTU2'");
     Db::refuse("INSERT", "dev_info", "NEW.GROUP_TAG_NAME = 'STA.NODEVICE'");
     if (!fault.isEmpty())
         Db::exec(fault);
