@@ -72,6 +72,20 @@ QString TestProject::databaseFiles() const
     return folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).join(' ');
 }
 
+void TestProject::removeDefinitionCopies() const
+{
+    // While a statement rewrites a table's trigger file, the server keeps a copy of the old one
+    // beside it ("digital.TRG-"). Seen once in a while under load: the copy stays after the tests,
+    // and the server, which removes only the files that it knows, cannot remove the folder.
+    QString serverFolder;
+    tryToAdminister("SELECT @@datadir", &serverFolder);
+    QDir folder(serverFolder + m_databaseName);
+    for (const QString &copy : folder.entryList({"*.TRG-", "*.TRG~", "*.TRN~"}, QDir::Files)) {
+        qWarning("Removing the server's leftover copy %s", qUtf8Printable(copy));
+        folder.remove(copy);
+    }
+}
+
 TestProject::~TestProject()
 {
     closeProject();
@@ -83,6 +97,7 @@ TestProject::~TestProject()
     QString error = tryToAdminister(drop);
     for (int attempt = 1; !error.isEmpty() && attempt < 20; ++attempt) {
         QThread::msleep(250);
+        removeDefinitionCopies();
         error = tryToAdminister(drop);
     }
     if (!error.isEmpty())

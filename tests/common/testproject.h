@@ -30,6 +30,7 @@ public:
 private:
     /// What the server's folder of the test's database holds.
     QString databaseFiles() const;
+    void removeDefinitionCopies() const;
 
     QTemporaryDir m_folder;
     QString m_databaseName;
