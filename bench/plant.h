@@ -15,10 +15,12 @@ struct Size
     int rows;
     int fewRows;
     int rowsToUpdate;
+    /// A plant five times the size, instantiated once, to show how the cost grows beyond it.
+    int manyRows;
 };
 
-constexpr Size fullSize{1000, 200, 2000, 10'000, 500, 50, 100};
-constexpr Size tinySize{12, 2, 20, 400, 4, 2, 3};
+constexpr Size fullSize{1000, 200, 2000, 10'000, 500, 50, 100, 2500};
+constexpr Size tinySize{12, 2, 20, 400, 4, 2, 3, 8};
 
 /// A kit has this many points on either side.
 constexpr int kitPoints = 200;

@@ -18,11 +18,12 @@ namespace {
 
 const char *const connectionSettings[] = {
     "PRAGMA synchronous = FULL",
-    // 128 MB hold all that a large instantiation writes, so that no page is written twice.
+    // 128 MB hold all that an instantiation of 500 kit rows writes, so that no page is written
+    // twice.
     "PRAGMA cache_size = -131072",
-    // Making one device touches hundreds of index pages, which its statement journals. Beyond 64 KB
-    // the journal would go to a file, page by page.
-    "PRAGMA temp_store = MEMORY",
+    // The statement journals stay in SQLite's temporary files. Held in memory, they made each
+    // savepoint's release cost the more the longer its transaction had run: a kit of 2,500 rows
+    // took over 400 s instead of 32 s.
 };
 
 sqlite3 *handleOf(const QSqlDatabase &database)
