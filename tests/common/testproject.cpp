@@ -64,12 +64,18 @@ TestProject::TestProject(Content content)
         qFatal("%s; left: %s", qUtf8Printable(error), qUtf8Printable(databaseFiles()));
 }
 
-QString TestProject::databaseFiles() const
+QDir TestProject::databaseFolder() const
 {
     QString serverFolder;
     tryToAdminister("SELECT @@datadir", &serverFolder);
-    const QDir folder(serverFolder + m_databaseName);
-    return folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).join(' ');
+    return QDir(serverFolder + m_databaseName);
+}
+
+QString TestProject::databaseFiles() const
+{
+    return databaseFolder()
+        .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+        .join(' ');
 }
 
 void TestProject::removeDefinitionCopies() const
@@ -77,9 +83,7 @@ void TestProject::removeDefinitionCopies() const
     // While a statement rewrites a table's trigger file, the server keeps a copy of the old one
     // beside it ("digital.TRG-"). Seen once in a while under load: the copy stays after the tests,
     // and the server, which removes only the files that it knows, cannot remove the folder.
-    QString serverFolder;
-    tryToAdminister("SELECT @@datadir", &serverFolder);
-    QDir folder(serverFolder + m_databaseName);
+    QDir folder = databaseFolder();
     for (const QString &copy : folder.entryList({"*.TRG-", "*.TRG~", "*.TRN~"}, QDir::Files)) {
         qWarning("Removing the server's leftover copy %s", qUtf8Printable(copy));
         folder.remove(copy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,7 +29,8 @@ public:
     QString filePath(const QString &name) const;
 
 private:
-    /// What the server's folder of the test's database holds.
+    /// The server's folder of the test's database, and what it holds.
+    QDir databaseFolder() const;
     QString databaseFiles() const;
     void removeDefinitionCopies() const;
 
